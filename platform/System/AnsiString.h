@@ -1,0 +1,23 @@
+// Text as the program handles it: byte strings in code page 932. Lengths and positions count
+// bytes; nothing is normalised.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vcl {
+
+using AnsiString = std::string;
+
+// 1-based byte position of the first occurrence of `sub` in `s` that starts on a character
+// boundary of `s`; 0 when there is none or when either string is empty.
+int AnsiPos(std::string_view sub, std::string_view s);
+
+// The lead bytes of code page 932: 0x81 to 0x9F and 0xE0 to 0xFC.
+constexpr bool IsLeadByte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+AnsiString IntToStr(int value);
+
+}  // namespace vcl

@@ -1,0 +1,97 @@
+#include "System/Cp932.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringView>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+namespace vcl {
+
+namespace {
+
+constexpr const char* kCodePageName = "CP932";
+constexpr auto kConverterFlags = QStringConverter::Flag::Stateless;
+constexpr char16_t kReplacementCharacter = u'\uFFFD';
+
+// Trail bytes of a double-byte character: 0x40 to 0x7E and 0x80 to 0xFC.
+constexpr bool IsTrailByte(unsigned char b) {
+  return b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
+
+// The bytes of the character that starts at `at`: a lead byte and a trail byte, or one byte.
+std::size_t CharacterLength(std::string_view bytes, std::size_t at) {
+  const bool pair = at + 1 < bytes.size() && IsLeadByte(static_cast<unsigned char>(bytes[at])) &&
+                    IsTrailByte(static_cast<unsigned char>(bytes[at + 1]));
+  return pair ? 2 : 1;
+}
+
+// The UTF-16 units of the code point that starts at `at`: a surrogate pair, or one unit (a lone
+// surrogate included).
+qsizetype CodePointLength(QStringView text, qsizetype at) {
+  const bool pair =
+      at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate();
+  return pair ? 2 : 1;
+}
+
+// A converter's error flag stays set once raised, so the slow paths below convert one
+// character at a time and build a fresh converter after each character that failed. The
+// converter is rebuilt in place: a moved converter no longer reports errors (Qt 6.4 with ICU).
+
+QString DecodeByCharacter(std::string_view bytes) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  std::optional<QStringDecoder> decoder(std::in_place, kCodePageName, kConverterFlags);
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t length = CharacterLength(bytes, at);
+    const QString character =
+        decoder->decode(QByteArrayView(bytes.data() + at, static_cast<qsizetype>(length)));
+    if (decoder->hasError() || character.isEmpty()) {
+      text.append(QChar(kReplacementCharacter));
+      decoder.emplace(kCodePageName, kConverterFlags);
+    } else {
+      text.append(character);
+    }
+    at += length;
+  }
+  return text;
+}
+
+AnsiString EncodeByCodePoint(QStringView text) {
+  AnsiString bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()) * 2);
+  std::optional<QStringEncoder> encoder(std::in_place, kCodePageName, kConverterFlags);
+  for (qsizetype at = 0; at < text.size();) {
+    const qsizetype length = CodePointLength(text, at);
+    const QByteArray character = encoder->encode(text.mid(at, length));
+    if (encoder->hasError() || character.isEmpty()) {
+      bytes.push_back(UnmappableByte);
+      encoder.emplace(kCodePageName, kConverterFlags);
+    } else {
+      bytes.append(character.constData(), static_cast<std::size_t>(character.size()));
+    }
+    at += length;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+QString ToUnicode(std::string_view bytes) {
+  QStringDecoder decoder(kCodePageName, kConverterFlags);
+  QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (decoder.hasError()) return DecodeByCharacter(bytes);
+  return text;
+}
+
+AnsiString ToCodePage(const QString& text) {
+  QStringEncoder encoder(kCodePageName, kConverterFlags);
+  const QByteArray bytes = encoder.encode(text);
+  if (encoder.hasError()) return EncodeByCodePoint(text);
+  return AnsiString(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+}  // namespace vcl

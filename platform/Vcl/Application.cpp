@@ -1,0 +1,80 @@
+#include <QFont>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <cstdio>
+
+#include "System/Cp932.h"
+#include "Vcl/Dispatch.h"
+#include "Vcl/Forms.h"
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Tooltips wake after half a second, as on the platform the layout was made for.
+class HintStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return 500;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(std::make_unique<QApplication>(argc, argv)) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  mainForm_.reset();
+  Application = nullptr;
+}
+
+void TApplication::Initialize() {
+  // The layout's Japanese faces, mapped to their metric twins on this system.
+  QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+  QApplication::setStyle(new HintStyle);
+}
+
+void TApplication::SetTitle(AnsiString title) {
+  title_ = std::move(title);
+  QApplication::setApplicationName(ToUnicode(title_));
+}
+
+int TApplication::Run() {
+  if (!mainForm_) return 0;
+  mainForm_->Show();
+  return qt_->exec();
+}
+
+void TApplication::ShowException(const AnsiString& message) {
+  QMessageBox box(QMessageBox::Critical, ToUnicode(title_), ToUnicode(ErrorBoxText(message)),
+                  QMessageBox::Ok, mainForm_ ? mainForm_->Widget() : nullptr);
+  box.exec();
+}
+
+AnsiString ErrorBoxText(const AnsiString& message) {
+  // The full stop follows when the last character sorts after "." by its first byte.
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < message.size(); i += IsLeadByte(static_cast<unsigned char>(message[i])) ? 2 : 1) {
+    last = i;
+  }
+  if (!message.empty() && static_cast<unsigned char>(message[last]) > '.') return message + ".";
+  return message;
+}
+
+void HandleException(const AnsiString& message) {
+  if (Application) {
+    Application->ShowException(message);
+  } else {
+    std::fprintf(stderr, "%s\n", message.c_str());
+  }
+}
+
+}  // namespace vcl

@@ -1,0 +1,156 @@
+#include "Vcl/Controls.h"
+
+#include <QEvent>
+#include <algorithm>
+
+#include "Vcl/FormLayout.h"
+
+namespace vcl {
+
+TControl::TControl(QWidget* widget) : widget_(widget) {
+  font_.OnChange = [this] { ApplyLook(); };
+}
+
+TControl::~TControl() = default;
+
+void TControl::SetVisible(bool visible) {
+  if (visible == Visible()) return;
+  widget_->setVisible(visible);
+  if (parent_ && align_ != alNone) parent_->AlignControls();
+}
+
+void TControl::SetAlign(TAlign align) {
+  if (align == align_) return;
+  align_ = align;
+  if (parent_) parent_->AlignControls();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  widget_->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  ApplyLook();
+}
+
+void TControl::SetHint(const std::string& utf8Hint) {
+  widget_->setToolTip(QString::fromStdString(utf8Hint));
+  // Hidden again after two and a half seconds, as the platform does.
+  widget_->setToolTipDuration(2500);
+}
+
+void TControl::ApplyLook() {
+  QPalette palette = widget_->palette();
+  const QColor background = ColorToQColor(color_);
+  const QColor text = ColorToQColor(font_.Color());
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+    palette.setColor(role, background);
+  }
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(group, role, text);
+    }
+  }
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(true);
+  widget_->setFont(font_.ToQFont());
+}
+
+void TControl::Configure(const ControlLayout& layout, TColor color, const FontLayout& font) {
+  color_ = color;
+  font_ = TFont(std::string(font.Name), font.Height, font.Color);
+  font_.OnChange = [this] { ApplyLook(); };
+  ApplyLook();
+  align_ = layout.Align;
+  anchors_ = layout.Anchors;
+  SetBounds(layout.Left, layout.Top, layout.Width, layout.Height);
+  if (!layout.Hint.empty()) SetHint(std::string(layout.Hint));
+  widget_->setVisible(layout.Visible);
+}
+
+bool TControl::BindEvent(std::string_view, const TMethod&) { return false; }
+
+bool TControl::CanFocus() const {
+  return widget_->isVisible() && widget_->isEnabled() && widget_->focusPolicy() != Qt::NoFocus;
+}
+
+bool TControl::Focused() const { return widget_->hasFocus(); }
+
+void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+TWinControl::TWinControl(QWidget* widget) : TControl(widget) {
+  widget->installEventFilter(this);
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  control->parent_ = this;
+  controls_.push_back(control);
+}
+
+void TWinControl::AlignControls() {
+  QRect rest = Widget()->contentsRect();
+
+  auto aligned = [&](TAlign align) {
+    std::vector<TControl*> found;
+    for (TControl* c : controls_) {
+      if (c->align_ == align && c->Visible()) found.push_back(c);
+    }
+    return found;
+  };
+  auto byTop = [](TControl* a, TControl* b) { return a->Top() < b->Top(); };
+  auto byLeft = [](TControl* a, TControl* b) { return a->Left() < b->Left(); };
+
+  auto tops = aligned(alTop);
+  std::stable_sort(tops.begin(), tops.end(), byTop);
+  for (TControl* c : tops) {
+    c->SetBounds(rest.left(), rest.top(), rest.width(), c->Height());
+    rest.setTop(rest.top() + c->Height());
+  }
+  auto bottoms = aligned(alBottom);
+  std::stable_sort(bottoms.begin(), bottoms.end(), [&](TControl* a, TControl* b) { return byTop(b, a); });
+  for (TControl* c : bottoms) {
+    c->SetBounds(rest.left(), rest.bottom() + 1 - c->Height(), rest.width(), c->Height());
+    rest.setBottom(rest.bottom() - c->Height());
+  }
+  auto lefts = aligned(alLeft);
+  std::stable_sort(lefts.begin(), lefts.end(), byLeft);
+  for (TControl* c : lefts) {
+    c->SetBounds(rest.left(), rest.top(), c->Width(), rest.height());
+    rest.setLeft(rest.left() + c->Width());
+  }
+  auto rights = aligned(alRight);
+  std::stable_sort(rights.begin(), rights.end(), [&](TControl* a, TControl* b) { return byLeft(b, a); });
+  for (TControl* c : rights) {
+    c->SetBounds(rest.right() + 1 - c->Width(), rest.top(), c->Width(), rest.height());
+    rest.setRight(rest.right() - c->Width());
+  }
+  for (TControl* c : aligned(alClient)) {
+    c->SetBounds(rest.left(), rest.top(), rest.width(), rest.height());
+  }
+}
+
+bool TWinControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Widget() && event->type() == QEvent::Resize) {
+    const QSize size = Widget()->size();
+    if (lastSize_.isValid()) {
+      const int dx = size.width() - lastSize_.width();
+      const int dy = size.height() - lastSize_.height();
+      for (TControl* c : controls_) {
+        if (c->align_ != alNone) continue;
+        const TAnchors a = c->anchors_;
+        int left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
+        if (a.Right) (a.Left ? width : left) += dx;
+        if (a.Bottom) (a.Top ? height : top) += dy;
+        if (left != c->Left() || top != c->Top() || width != c->Width() || height != c->Height()) {
+          c->SetBounds(left, top, width, height);
+        }
+      }
+    }
+    lastSize_ = size;
+    AlignControls();
+  }
+  return false;
+}
+
+}  // namespace vcl

@@ -1,0 +1,248 @@
+#include "Vcl/RichEdit.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <cstdlib>
+
+#include "System/Cp932.h"
+#include "Vcl/Dispatch.h"
+#include "Vcl/FormLayout.h"
+
+namespace vcl {
+
+namespace {
+
+// Pixel height of a character of `points` points, within what the pane can draw.
+int DrawnPixelSize(long long points) {
+  constexpr long long MaxPoints = 1638;  // the largest size a rich edit keeps
+  const long long clamped = std::clamp(points, 1LL, MaxPoints);
+  return static_cast<int>((clamped * PixelsPerInch + 36) / 72);
+}
+
+}  // namespace
+
+void TTextAttributes::SetColor(TColor color) {
+  QTextCharFormat format;
+  format.setForeground(ColorToQColor(color));
+  Merge(format);
+}
+
+void TTextAttributes::SetSize(int points) {
+  QTextCharFormat format;
+  format.setProperty(QTextFormat::FontPixelSize, DrawnPixelSize(points));
+  Merge(format);
+}
+
+void TTextAttributes::Merge(const QTextCharFormat& format) {
+  if (kind_ == Kind::Default) {
+    owner_->defaultFormat_.merge(format);
+    return;
+  }
+  // Applies to the selected characters, or to the typing format at an insertion point.
+  QTextDocument* document = owner_->edit_->document();
+  owner_->formatting_ = true;
+  document->setUndoRedoEnabled(false);
+  owner_->edit_->mergeCurrentCharFormat(format);
+  document->setUndoRedoEnabled(true);
+  owner_->formatting_ = false;
+}
+
+TRichEdit::TRichEdit(QWidget* parent) : TWinControl(new QTextEdit(parent)) {
+  edit_ = static_cast<QTextEdit*>(Widget());
+  edit_->setAcceptRichText(false);
+  edit_->setReadOnly(false);
+  edit_->setTabChangesFocus(true);
+  edit_->setContextMenuPolicy(Qt::NoContextMenu);
+  edit_->setLineWrapMode(QTextEdit::WidgetWidth);
+  edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit_->viewport()->installEventFilter(this);
+  QObject::connect(edit_->document(), &QTextDocument::contentsChange, this, [this] {
+    if (!formatting_) mappedValid_ = false;
+  });
+}
+
+const TRichEdit::CodePageText& TRichEdit::Mapped() const {
+  if (mappedValid_) return mapped_;
+  // Paragraph and line separators become CR LF; every other character is encoded as it stands.
+  const QString raw = edit_->document()->toRawText();
+  QString text;
+  text.reserve(raw.size() + raw.size() / 16 + 2);
+  std::vector<int> textAt(raw.size() + 1);
+  for (qsizetype q = 0; q < raw.size(); ++q) {
+    textAt[q] = static_cast<int>(text.size());
+    const QChar c = raw[q];
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+      text += QStringLiteral("\r\n");
+    } else {
+      text += c;
+    }
+  }
+  textAt[raw.size()] = static_cast<int>(text.size());
+  mapped_.bytes = ToCodePage(text);
+
+  // Every character takes one byte, or two when it starts with a lead byte; a character that the
+  // code page cannot hold (a surrogate pair included) takes the one byte that stands for it.
+  const AnsiString& bytes = mapped_.bytes;
+  std::vector<int> byteAt(text.size() + 1);
+  int b = 0;
+  for (qsizetype k = 0; k < text.size();) {
+    byteAt[k] = b;
+    if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate()) {
+      byteAt[k + 1] = b;
+      k += 2;
+    } else {
+      k += 1;
+    }
+    const bool pair = b < static_cast<int>(bytes.size()) && IsLeadByte(static_cast<unsigned char>(bytes[b]));
+    b = std::min<int>(b + (pair ? 2 : 1), static_cast<int>(bytes.size()));
+  }
+  byteAt[text.size()] = b;
+
+  mapped_.offsets.resize(raw.size() + 1);
+  for (qsizetype q = 0; q <= raw.size(); ++q) mapped_.offsets[q] = byteAt[textAt[q]];
+  mappedValid_ = true;
+  return mapped_;
+}
+
+int TRichEdit::ToPosition(int byteOffset) const {
+  const std::vector<int>& offsets = Mapped().offsets;
+  const auto it = std::upper_bound(offsets.begin(), offsets.end(), byteOffset);
+  return it == offsets.begin() ? 0 : static_cast<int>(it - offsets.begin()) - 1;
+}
+
+const AnsiString& TRichEdit::Text() const { return Mapped().bytes; }
+
+void TRichEdit::SetText(std::string_view text) {
+  if (text == Text()) return;
+  QString unicode = ToUnicode(text);
+  unicode.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QTextDocument* document = edit_->document();
+  document->setUndoRedoEnabled(false);
+  QTextCursor cursor(document);
+  cursor.select(QTextCursor::Document);
+  cursor.removeSelectedText();
+  cursor.setBlockCharFormat(defaultFormat_);
+  cursor.insertText(unicode, defaultFormat_);
+  document->setUndoRedoEnabled(true);
+  ShowFromStart();
+}
+
+int TRichEdit::SelStart() const {
+  const QTextCursor cursor = edit_->textCursor();
+  return Mapped().offsets[cursor.selectionStart()];
+}
+
+int TRichEdit::SelLength() const {
+  const QTextCursor cursor = edit_->textCursor();
+  const std::vector<int>& offsets = Mapped().offsets;
+  return offsets[cursor.selectionEnd()] - offsets[cursor.selectionStart()];
+}
+
+AnsiString TRichEdit::SelText() const {
+  const CodePageText& mapped = Mapped();
+  const QTextCursor cursor = edit_->textCursor();
+  const int start = mapped.offsets[cursor.selectionStart()];
+  const int end = mapped.offsets[cursor.selectionEnd()];
+  return mapped.bytes.substr(start, end - start);
+}
+
+void TRichEdit::SetSelStart(int start) {
+  QTextCursor cursor = edit_->textCursor();
+  cursor.setPosition(ToPosition(std::max(start, 0)));
+  edit_->setTextCursor(cursor);
+}
+
+void TRichEdit::SetSelLength(int length) {
+  QTextCursor cursor = edit_->textCursor();
+  const int start = cursor.selectionStart();
+  const long long endByte = static_cast<long long>(Mapped().offsets[start]) + std::max(length, 0);
+  const int end = ToPosition(static_cast<int>(std::min<long long>(endByte, Text().size())));
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  edit_->setTextCursor(cursor);
+  edit_->ensureCursorVisible();
+}
+
+void TRichEdit::SelectAll() { edit_->selectAll(); }
+
+int TRichEdit::FindText(std::string_view word, int start, int length) const {
+  if (word.empty()) return -1;
+  // A word that ends inside a double-byte character matches no character of the text.
+  std::size_t i = 0;
+  while (i < word.size()) i += IsLeadByte(static_cast<unsigned char>(word[i])) ? 2 : 1;
+  if (i != word.size()) return -1;
+
+  const std::string_view text = Text();
+  const long long from = std::clamp<long long>(start, 0, text.size());
+  const long long to = std::clamp<long long>(from + length, from, text.size());
+  const int found = AnsiPos(word, text.substr(from, to - from));
+  return found == 0 ? -1 : static_cast<int>(from) + found - 1;
+}
+
+bool TRichEdit::WordWrap() const { return edit_->lineWrapMode() != QTextEdit::NoWrap; }
+
+void TRichEdit::SetWordWrap(bool wordWrap) {
+  if (wordWrap == WordWrap()) return;
+  edit_->setLineWrapMode(wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  ResetDefaultFormat();
+  ShowFromStart();
+}
+
+void TRichEdit::ShowFromStart() {
+  edit_->setTextCursor(QTextCursor(edit_->document()));
+  edit_->verticalScrollBar()->setValue(0);
+  edit_->horizontalScrollBar()->setValue(0);
+}
+
+void TRichEdit::ResetDefaultFormat() {
+  defaultFormat_ = QTextCharFormat();
+  defaultFormat_.setFontFamilies(QStringList{QString::fromStdString(Font()->Name())});
+  defaultFormat_.setProperty(QTextFormat::FontPixelSize, Font()->ToQFont().pixelSize());
+  defaultFormat_.setForeground(ColorToQColor(Font()->Color()));
+}
+
+void TRichEdit::ApplyLook() {
+  TWinControl::ApplyLook();
+  QPalette palette = edit_->palette();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
+  edit_->setPalette(palette);
+  edit_->document()->setDefaultFont(Font()->ToQFont());
+  ResetDefaultFormat();
+}
+
+void TRichEdit::Configure(const ControlLayout& layout, TColor color, const FontLayout& font) {
+  TWinControl::Configure(layout, color, font);
+  SetText(ToCodePage(QString::fromUtf8(layout.Text.data(), layout.Text.size())));
+}
+
+bool TRichEdit::BindEvent(std::string_view event, const TMethod& method) {
+  return event == "OnMouseUp" && BindMethod(OnMouseUp, method);
+}
+
+bool TRichEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_->viewport() && event->type() == QEvent::MouseButtonRelease && OnMouseUp) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    TMouseButton button = mbLeft;
+    if (mouse->button() == Qt::RightButton) button = mbRight;
+    if (mouse->button() == Qt::MiddleButton) button = mbMiddle;
+    const Qt::KeyboardModifiers keys = mouse->modifiers();
+    const Qt::MouseButtons held = mouse->buttons();
+    const TShiftState shift{.Shift = keys.testFlag(Qt::ShiftModifier),
+                            .Alt = keys.testFlag(Qt::AltModifier),
+                            .Ctrl = keys.testFlag(Qt::ControlModifier),
+                            .Left = held.testFlag(Qt::LeftButton),
+                            .Right = held.testFlag(Qt::RightButton),
+                            .Middle = held.testFlag(Qt::MiddleButton)};
+    const QPoint at = edit_->viewport()->mapTo(edit_, mouse->position().toPoint());
+    Dispatch([&] { OnMouseUp(this, button, shift, at.x(), at.y()); });
+  }
+  return TWinControl::eventFilter(watched, event);
+}
+
+}  // namespace vcl

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "System/AnsiString.h"
+#include "System/Cp932.h"
+
+namespace {
+
+struct RoundTrip {
+  const char* name;
+  std::u16string_view text;
+  std::string_view bytes;
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+  *os << c.name;
+}
+
+QString Q(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+class Cp932RoundTripTest : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(Cp932RoundTripTest, BytesAndTextConvertBothWays) {
+  const RoundTrip& c = GetParam();
+  EXPECT_EQ(vcl::ToCodePage(Q(c.text)), c.bytes);
+  EXPECT_EQ(vcl::ToUnicode(c.bytes), Q(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, Cp932RoundTripTest,
+    testing::Values(RoundTrip{"Ascii", u"011-10 /", "011-10 /"},
+                    RoundTrip{"Backslash", u"\\", "\\"}, RoundTrip{"Tilde", u"~", "~"},
+                    RoundTrip{"CrLf", u"a\r\nb\r\n", "a\r\nb\r\n"},
+                    RoundTrip{"VendorKanji", u"鍰", "\xFB\xDF"},
+                    RoundTrip{"HalfWidthKatakana", u"ｱｲｳﾞｰ", "\xB1\xB2\xB3\xDE\xB0"},
+                    RoundTrip{"HalfWidthMarks", u"･､", "\xA5\xA4"},
+                    RoundTrip{"IdeographicSpace", u"　", "\x81\x40"},
+                    RoundTrip{"FullWidthForms", u"＝～＼", "\x81\x81\x81\x60\x81\x5F"},
+                    RoundTrip{"Kanji", u"連磁", "\x98\x41\x8E\xA5"}, RoundTrip{"Empty", u"", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cp932Test, ReadsTheNecSelectedDuplicateOfTheVendorKanji) {
+  EXPECT_EQ(vcl::ToUnicode("\xEE\xC3"), Q(u"鍰"));
+}
+
+struct Unmappable {
+  const char* name;
+  std::u16string_view text;
+  std::string bytes;
+};
+
+void PrintTo(const Unmappable& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Cp932UnmappableTest : public testing::TestWithParam<Unmappable> {};
+
+TEST_P(Cp932UnmappableTest, EachCodePointGivesOneUnmappableByte) {
+  EXPECT_EQ(vcl::ToCodePage(Q(GetParam().text)), GetParam().bytes);
+}
+
+const std::string kU(1, vcl::UnmappableByte);
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, Cp932UnmappableTest,
+    testing::Values(Unmappable{"Yen", u"\u00A5", kU}, Unmappable{"Emoji", u"\U0001F600", kU},
+                    Unmappable{"BetweenMappable", u"ア\u00A5イ\U0001F600ウ",
+                               "\x83\x41" + kU + "\x83\x43" + kU + "\x83\x45"},
+                    Unmappable{"TwoInARow", u"\u00A5\u00A5", kU + kU},
+                    Unmappable{"LoneHighSurrogateAtEnd", u"ア\xD800", "\x83\x41" + kU},
+                    Unmappable{"LoneLowSurrogate", u"\xDC00x", kU + "x"},
+                    Unmappable{"ReplacementCharacter", u"\uFFFD", kU}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lines in the form of the occupation index (稲作農耕作業員, アイス製造工), and one holding the
+// double-byte code that the converter writes for a character it cannot hold.
+const std::string_view kIndexLines[] = {
+    "011-10 \x88\xEE\x8D\xEC\x94\x5F\x8D\x6B\x8D\xEC\x8B\xC6\x88\xF5/"
+    "\xB2\xC8\xBB\xB8\xC9\xB3\xBA\xB3\xBB\xB7\xDE\xAE\xB3\xB2\xDD",
+    "011-20 \x83\x41\x83\x43\x83\x58\x90\xBB\x91\xA2\x8D\x48/"
+    "\xB1\xB2\xBD\xBE\xB2\xBF\xDE\xB3\xBA\xB3",
+    "011-XX \xFC\xFC/\xB1",
+};
+
+// Yen sign, an emoji, and アイ with half of a surrogate pair (pasted from a broken text).
+TEST(Cp932Test, WordWithUnmappableCharacterFindsNothing) {
+  for (const std::u16string_view word : {u"\u00A5", u"\U0001F600", u"\u30A2\u30A4\xD83D"}) {
+    const std::string bytes = vcl::ToCodePage(Q(word));
+    for (const std::string_view line : kIndexLines) {
+      EXPECT_EQ(vcl::AnsiPos(bytes, line), 0)
+          << testing::PrintToString(bytes) << " in " << testing::PrintToString(line);
+    }
+  }
+}
+
+struct Undecodable {
+  const char* name;
+  std::string_view bytes;
+  std::u16string_view text;
+};
+
+void PrintTo(const Undecodable& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Cp932UndecodableTest : public testing::TestWithParam<Undecodable> {};
+
+TEST_P(Cp932UndecodableTest, EachBadCharacterGivesOneReplacementCharacter) {
+  EXPECT_EQ(vcl::ToUnicode(GetParam().bytes), Q(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, Cp932UndecodableTest,
+    testing::Values(Undecodable{"LeadByteAtEnd", "A\x81", u"A\uFFFD"},
+                    Undecodable{"LeadByteBeforeNonTrail", "\x81 \x83\x41", u"\uFFFD ア"},
+                    Undecodable{"UnassignedPair", "\x85\x40\x41", u"\uFFFDA"},
+                    Undecodable{"SubstituteCode", "\xFC\xFC", u"\uFFFD"},
+                    Undecodable{"SingleBytesWithNoCharacter", "\x80\xA0\xFD\xFE\xFF",
+                                u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+                    Undecodable{"GoodAfterBad", "\x80\x83\x41\x80\r\n", u"\uFFFDア\uFFFD\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The window as the user first sees it, its tab order, its resizing and its single activation.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "WindowFixture.h"
+
+namespace {
+
+using StartupTest = WindowTest;
+
+TEST_F(StartupTest, ActivationLeavesTheStartState) {
+  TForm1& f = Form();
+  EXPECT_EQ(f.RichEdit1->Text(), EntryTexts[0]);
+  for (vcl::TControl* hidden : {static_cast<vcl::TControl*>(f.Edit1), static_cast<vcl::TControl*>(f.Edit2),
+                                static_cast<vcl::TControl*>(f.Edit3), static_cast<vcl::TControl*>(f.ListView1),
+                                static_cast<vcl::TControl*>(f.ListView2)}) {
+    EXPECT_FALSE(hidden->Visible()) << hidden->Name();
+  }
+  EXPECT_EQ(f.Edit1->Text(), Cp("職業名検索"));
+  EXPECT_EQ(f.Edit2->Text(), Cp("解説検索"));
+  EXPECT_EQ(f.Edit3->Text(), Cp("索引検索"));
+  EXPECT_EQ(f.ListView1->Items()->Count(), 1);
+  EXPECT_EQ(f.ListView1->Items()->Item(0)->Caption(), Cp("検索結果"));
+  EXPECT_EQ(f.TreeView1->Selected(), nullptr);
+  EXPECT_TRUE(f.TreeView1->Visible());
+  EXPECT_EQ(f.Edit4->Text(), "");
+  EXPECT_EQ(Focused(), f.Edit4);
+  EXPECT_EQ(f.Edit5->Text(), Cp("ヒット件数 ="));
+  EXPECT_TRUE(f.SpeedButton1->Down());
+  EXPECT_FALSE(f.SpeedButton2->Down());
+  EXPECT_FALSE(f.SpeedButton3->Down());
+  for (vcl::TSpeedButton* b : {f.SpeedButton1, f.SpeedButton2, f.SpeedButton3}) {
+    EXPECT_EQ(b->Font()->Color(), vcl::clMaroon);
+  }
+  EXPECT_EQ(f.Panel3->Caption(), Cp("　大分類"));
+  EXPECT_EQ(f.Panel4->Caption(), Cp("　中分類"));
+  EXPECT_EQ(f.ComboBox1->Text(), "10");
+  EXPECT_EQ(f.ComboBox1->ComboBox()->currentIndex(), -1);
+  EXPECT_EQ(f.RichEdit1->Font()->Height(), -12);
+  EXPECT_EQ(f.Widget()->windowTitle().toStdString(), "ソラベルク(2026.12.14 Q.Vendrak)");
+}
+
+TEST_F(StartupTest, LayoutPlacesTheControls) {
+  TForm1& f = Form();
+  struct Place {
+    vcl::TControl* control;
+    int left, top, width, height;
+  };
+  const Place places[] = {
+      {f.PanelUnder, 0, 416, 772, 25}, {f.Panel1, 0, 0, 220, 416},   {f.Splitter1, 220, 0, 3, 416},
+      {f.Panel2, 223, 0, 549, 416},    {f.Panel3, 0, 0, 549, 17},    {f.Panel4, 0, 17, 549, 17},
+      {f.RichEdit1, 0, 34, 549, 382},  {f.TreeView1, 0, 0, 220, 416}, {f.Panel5, 723, 0, 49, 25},
+      {f.ComboBox1, 3, 3, 46, 20},     {f.Edit4, 34, 2, 103, 20},    {f.Button1, 0, 0, 33, 25},
+  };
+  for (const Place& p : places) {
+    EXPECT_EQ(p.control->Widget()->geometry(), QRect(p.left, p.top, p.width, p.height))
+        << p.control->Name();
+  }
+}
+
+TEST_F(StartupTest, TabSkipsHiddenControls) {
+  TForm1& f = Form();
+  Key(f.Edit4->Widget(), Qt::Key_Tab);
+  EXPECT_EQ(Focused(), f.Button1);
+  Key(f.Button1->Widget(), Qt::Key_Tab);
+  EXPECT_EQ(Focused(), f.Edit5);
+  Key(f.Edit5->Widget(), Qt::Key_Tab);
+  EXPECT_EQ(Focused(), f.ComboBox1);
+  Key(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(Focused(), f.TreeView1);
+  Key(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(Focused(), f.RichEdit1);
+}
+
+TEST_F(StartupTest, ResizingKeepsTheLeftPaneAndTheBottomBar) {
+  TForm1& f = Form();
+  f.Widget()->resize(1000, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Panel1->Width(), 220);
+  EXPECT_EQ(f.PanelUnder->Height(), 25);
+  EXPECT_EQ(f.PanelUnder->Top(), 575);
+  EXPECT_EQ(f.Panel2->Width(), 1000 - 223);
+  EXPECT_EQ(f.RichEdit1->Height(), 575 - 34);
+  EXPECT_EQ(f.Panel5->Left(), 1000 - 49);
+  EXPECT_EQ(f.ComboBox1->Left(), 3);
+  EXPECT_EQ(f.Edit4->Left(), 34);
+}
+
+TEST_F(StartupTest, ActivationRunsOnce) {
+  TForm1& f = Form();
+  f.RichEdit1->SetText("x");
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  f.Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.Widget()));
+  EXPECT_EQ(f.RichEdit1->Text(), "x");
+  EXPECT_EQ(Focused(), f.Edit4);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// Reading the content folder's files. Reading never repairs anything: a file that cannot be
+// read, or a texts folder whose files are not exactly the 472 entry texts, is a fault.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Diagnostics.h"
+
+// A file of records, one per line, each line ended by LF (the last one may lack it).
+struct LineFile {
+  std::string path;
+  std::vector<std::string> lines;
+};
+
+LineFile readLineFile(const std::filesystem::path& path, Diagnostics& diagnostics);
+
+// The explanation texts, one file per entry: "000.txt" to "471.txt".
+struct TextFolder {
+  std::filesystem::path path;
+  std::vector<std::optional<std::string>> texts;  // by entry; empty when the file is missing
+
+  std::string filePath(int entry) const;
+};
+
+TextFolder readTextFolder(const std::filesystem::path& path, Diagnostics& diagnostics);

@@ -1,0 +1,28 @@
+// The heading search: every entry from 1 to 471 whose heading holds the word gets a row.
+#include "Texts.h"
+#include "Unit1.h"
+
+int HitEntries[EntryCount];
+
+void TForm1::Edit1Change(TObject*) {
+  ListView1->SetVisible(false);
+  Edit5->SetText("");
+  if (Edit1->Text().empty()) return;
+
+  int n = 0;
+  ListView1->Items()->Clear();
+  Edit2->SetText("");
+  Edit3->SetText("");
+  ListView1->SetVisible(true);
+
+  for (EntryNumber e = 1; e < EntryCount; ++e) {
+    const AnsiString& word = Edit1->Text();
+    if (vcl::AnsiPos(word, EntryHeadings[e]) > 0) {
+      ++n;
+      HitEntries[n] = e;
+      ListView1->Items()->Add()->SetCaption(EntryHeadings[e]);
+    }
+  }
+
+  Edit5->SetText(AnsiString(HitCountText) + vcl::IntToStr(n));
+}

@@ -1,0 +1,13 @@
+// Selecting a node of the outline shows its entry: the node's pre-order position is the entry's
+// number.
+#include "Unit1.h"
+
+void TForm1::TreeView1Change(TObject*, TTreeNode*) {
+  TTreeNode* node = TreeView1->Selected();
+  if (!node) return;
+  const EntryNumber e = node->AbsoluteIndex();
+
+  RichEdit1->SetText(EntryTexts[e]);
+  Panel3->SetCaption(MajorGroupLabels[e]);
+  Panel4->SetCaption(MediumGroupLabels[e]);
+}
