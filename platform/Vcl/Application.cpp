@@ -62,7 +62,8 @@ void TApplication::ShowException(const AnsiString& message) {
 AnsiString ErrorBoxText(const AnsiString& message) {
   // The full stop follows when the last character sorts after "." by its first byte.
   std::size_t last = 0;
-  for (std::size_t i = 0; i < message.size(); i += IsLeadByte(static_cast<unsigned char>(message[i])) ? 2 : 1) {
+  for (std::size_t i = 0; i < message.size();
+       i += IsLeadByte(static_cast<unsigned char>(message[i])) ? 2 : 1) {
     last = i;
   }
   if (!message.empty() && static_cast<unsigned char>(message[last]) > '.') return message + ".";

@@ -40,8 +40,8 @@ using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
 // A handler as a form publishes it, ready to be bound to an event of the matching type.
-using TMethod = std::variant<std::monostate, TNotifyEvent, TTVChangedEvent, TLVSelectItemEvent,
-                             TMouseEvent>;
+using TMethod =
+    std::variant<std::monostate, TNotifyEvent, TTVChangedEvent, TLVSelectItemEvent, TMouseEvent>;
 
 // Sets `event` from `method` when the types match.
 template <class Event>

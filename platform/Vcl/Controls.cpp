@@ -69,15 +69,21 @@ void TControl::Configure(const ControlLayout& layout, TColor color, const FontLa
   widget_->setVisible(layout.Visible);
 }
 
-bool TControl::BindEvent(std::string_view, const TMethod&) { return false; }
+bool TControl::BindEvent(std::string_view, const TMethod&) {
+  return false;
+}
 
 bool TControl::CanFocus() const {
   return widget_->isVisible() && widget_->isEnabled() && widget_->focusPolicy() != Qt::NoFocus;
 }
 
-bool TControl::Focused() const { return widget_->hasFocus(); }
+bool TControl::Focused() const {
+  return widget_->hasFocus();
+}
 
-void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void TControl::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+}
 
 TWinControl::TWinControl(QWidget* widget) : TControl(widget) {
   widget->installEventFilter(this);
@@ -108,7 +114,8 @@ void TWinControl::AlignControls() {
     rest.setTop(rest.top() + c->Height());
   }
   auto bottoms = aligned(alBottom);
-  std::stable_sort(bottoms.begin(), bottoms.end(), [&](TControl* a, TControl* b) { return byTop(b, a); });
+  std::stable_sort(bottoms.begin(), bottoms.end(),
+                   [&](TControl* a, TControl* b) { return byTop(b, a); });
   for (TControl* c : bottoms) {
     c->SetBounds(rest.left(), rest.bottom() + 1 - c->Height(), rest.width(), c->Height());
     rest.setBottom(rest.bottom() - c->Height());
@@ -120,7 +127,8 @@ void TWinControl::AlignControls() {
     rest.setLeft(rest.left() + c->Width());
   }
   auto rights = aligned(alRight);
-  std::stable_sort(rights.begin(), rights.end(), [&](TControl* a, TControl* b) { return byLeft(b, a); });
+  std::stable_sort(rights.begin(), rights.end(),
+                   [&](TControl* a, TControl* b) { return byLeft(b, a); });
   for (TControl* c : rights) {
     c->SetBounds(rest.right() + 1 - c->Width(), rest.top(), c->Width(), rest.height());
     rest.setRight(rest.right() - c->Width());

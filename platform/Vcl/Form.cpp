@@ -4,14 +4,17 @@
 #include <map>
 #include <stdexcept>
 
-#include "Vcl/Buttons.h"
+#include "Vcl/Button.h"
+#include "Vcl/ComboBox.h"
 #include "Vcl/Dispatch.h"
-#include "Vcl/ExtCtrls.h"
+#include "Vcl/Edit.h"
 #include "Vcl/FormLayout.h"
 #include "Vcl/Forms.h"
 #include "Vcl/ListView.h"
+#include "Vcl/Panel.h"
 #include "Vcl/RichEdit.h"
-#include "Vcl/StdCtrls.h"
+#include "Vcl/SpeedButton.h"
+#include "Vcl/Splitter.h"
 #include "Vcl/TreeView.h"
 
 namespace vcl {
@@ -28,18 +31,25 @@ std::unique_ptr<TControl> Make(QWidget* parent) {
 // The classes a layout may name.
 ControlFactory FindClass(std::string_view name) {
   static const std::map<std::string_view, ControlFactory> classes = {
-      {"TButton", &Make<TButton>},     {"TComboBox", &Make<TComboBox>},
-      {"TEdit", &Make<TEdit>},         {"TListView", &Make<TListView>},
-      {"TPanel", &Make<TPanel>},       {"TRichEdit", &Make<TRichEdit>},
-      {"TSpeedButton", &Make<TSpeedButton>}, {"TSplitter", &Make<TSplitter>},
+      {"TButton", &Make<TButton>},
+      {"TComboBox", &Make<TComboBox>},
+      {"TEdit", &Make<TEdit>},
+      {"TListView", &Make<TListView>},
+      {"TPanel", &Make<TPanel>},
+      {"TRichEdit", &Make<TRichEdit>},
+      {"TSpeedButton", &Make<TSpeedButton>},
+      {"TSplitter", &Make<TSplitter>},
       {"TTreeView", &Make<TTreeView>},
   };
   const auto it = classes.find(name);
-  if (it == classes.end()) throw std::logic_error("layout names an unknown class: " + std::string(name));
+  if (it == classes.end())
+    throw std::logic_error("layout names an unknown class: " + std::string(name));
   return it->second;
 }
 
-[[noreturn]] void LayoutFault(const std::string& what) { throw std::logic_error("layout: " + what); }
+[[noreturn]] void LayoutFault(const std::string& what) {
+  throw std::logic_error("layout: " + what);
+}
 
 }  // namespace
 
@@ -77,8 +87,8 @@ void TForm::Load(const FormLayout& layout) {
     control->SetName(std::string(c.Name));
     parent->InsertControl(control.get());
     TFont* parentFont = parent->Font();
-    const FontLayout font = c.Font.value_or(
-        FontLayout{parentFont->Name(), parentFont->Height(), parentFont->Color()});
+    const FontLayout font =
+        c.Font.value_or(FontLayout{parentFont->Name(), parentFont->Height(), parentFont->Color()});
     control->Configure(c, c.ParentColor ? parent->Color() : c.Color, font);
     components_.push_back(std::move(control));
   }
@@ -118,8 +128,10 @@ void TForm::Load(const FormLayout& layout) {
   for (const ControlLayout& c : layout.Controls) {
     for (const EventBinding& e : c.Events) {
       const TMethod method = MethodAddress(e.Handler);
-      if (std::holds_alternative<std::monostate>(method) || !FindComponent(c.Name)->BindEvent(e.Event, method)) {
-        LayoutFault(std::string(c.Name) + "." + std::string(e.Event) + ": cannot bind " + std::string(e.Handler));
+      if (std::holds_alternative<std::monostate>(method) ||
+          !FindComponent(c.Name)->BindEvent(e.Event, method)) {
+        LayoutFault(std::string(c.Name) + "." + std::string(e.Event) + ": cannot bind " +
+                    std::string(e.Handler));
       }
     }
   }
@@ -140,7 +152,9 @@ TControl* TForm::ActiveControl() const {
   return nullptr;
 }
 
-void TForm::SetActiveControl(TControl* control) { control->SetFocus(); }
+void TForm::SetActiveControl(TControl* control) {
+  control->SetFocus();
+}
 
 void TForm::Show() {
   QWidget* window = Widget();

@@ -60,8 +60,8 @@ struct ControlLayout {
   // Class settings; each class reads those it has.
   TBevelCut BevelOuter = bvRaised;  // panels
   TAlignment Alignment = taCenter;
-  bool BorderNone = false;          // edit boxes without border
-  int GroupIndex = 0;               // speed buttons
+  bool BorderNone = false;  // edit boxes without border
+  int GroupIndex = 0;       // speed buttons
   bool Down = false;
   std::span<const std::string_view> Items{};  // combo box items, list rows
   int DropDownCount = 8;

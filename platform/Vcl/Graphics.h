@@ -36,7 +36,8 @@ inline constexpr int PixelsPerInch = 96;
 // (no internal leading); `Size` is the same in points at PixelsPerInch.
 class TFont {
  public:
-  TFont(std::string name, int height, TColor color) : name_(std::move(name)), height_(height), color_(color) {}
+  TFont(std::string name, int height, TColor color)
+      : name_(std::move(name)), height_(height), color_(color) {}
 
   const std::string& Name() const { return name_; }  // face name, UTF-8
   int Height() const { return height_; }

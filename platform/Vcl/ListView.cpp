@@ -53,11 +53,17 @@ class ListWidget : public QTreeWidget {
   }
 };
 
-AnsiString TListItem::Caption() const { return ToCodePage(text(0)); }
+AnsiString TListItem::Caption() const {
+  return ToCodePage(text(0));
+}
 
-void TListItem::SetCaption(std::string_view caption) { setText(0, ToUnicode(caption)); }
+void TListItem::SetCaption(std::string_view caption) {
+  setText(0, ToUnicode(caption));
+}
 
-int TListItem::Index() const { return treeWidget()->indexOfTopLevelItem(const_cast<TListItem*>(this)); }
+int TListItem::Index() const {
+  return treeWidget()->indexOfTopLevelItem(const_cast<TListItem*>(this));
+}
 
 void TListItem::TSubItems::Add(std::string_view text) {
   item_->setText(++item_->subItemCount_, ToUnicode(text));
@@ -81,7 +87,9 @@ TListItem* TListItems::Item(int index) const {
   return static_cast<TListItem*>(owner_->list_->topLevelItem(index));
 }
 
-int TListItems::Count() const { return owner_->list_->topLevelItemCount(); }
+int TListItems::Count() const {
+  return owner_->list_->topLevelItemCount();
+}
 
 TListView::TListView(QWidget* parent) : TWinControl(new ListWidget(parent)) {
   list_ = static_cast<ListWidget*>(Widget());
@@ -101,7 +109,9 @@ TListView::TListView(QWidget* parent) : TWinControl(new ListWidget(parent)) {
   QObject::connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
 }
 
-QTreeWidget* TListView::List() const { return list_; }
+QTreeWidget* TListView::List() const {
+  return list_;
+}
 
 void TListView::ApplyLook() {
   TWinControl::ApplyLook();
@@ -145,7 +155,8 @@ void TListView::FitAutoSizedColumn() {
   for (int i = 0; i < list_->columnCount(); ++i) {
     if (i != autoSizedColumn_) others += list_->header()->sectionSize(i);
   }
-  list_->header()->resizeSection(autoSizedColumn_, std::max(0, list_->viewport()->width() - others));
+  list_->header()->resizeSection(autoSizedColumn_,
+                                 std::max(0, list_->viewport()->width() - others));
 }
 
 bool TListView::eventFilter(QObject* watched, QEvent* event) {

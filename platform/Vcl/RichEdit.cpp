@@ -98,7 +98,8 @@ const TRichEdit::CodePageText& TRichEdit::Mapped() const {
     } else {
       k += 1;
     }
-    const bool pair = b < static_cast<int>(bytes.size()) && IsLeadByte(static_cast<unsigned char>(bytes[b]));
+    const bool pair =
+        b < static_cast<int>(bytes.size()) && IsLeadByte(static_cast<unsigned char>(bytes[b]));
     b = std::min<int>(b + (pair ? 2 : 1), static_cast<int>(bytes.size()));
   }
   byteAt[text.size()] = b;
@@ -115,7 +116,9 @@ int TRichEdit::ToPosition(int byteOffset) const {
   return it == offsets.begin() ? 0 : static_cast<int>(it - offsets.begin()) - 1;
 }
 
-const AnsiString& TRichEdit::Text() const { return Mapped().bytes; }
+const AnsiString& TRichEdit::Text() const {
+  return Mapped().bytes;
+}
 
 void TRichEdit::SetText(std::string_view text) {
   if (text == Text()) return;
@@ -168,7 +171,9 @@ void TRichEdit::SetSelLength(int length) {
   edit_->ensureCursorVisible();
 }
 
-void TRichEdit::SelectAll() { edit_->selectAll(); }
+void TRichEdit::SelectAll() {
+  edit_->selectAll();
+}
 
 int TRichEdit::FindText(std::string_view word, int start, int length) const {
   if (word.empty()) return -1;
@@ -184,7 +189,9 @@ int TRichEdit::FindText(std::string_view word, int start, int length) const {
   return found == 0 ? -1 : static_cast<int>(from) + found - 1;
 }
 
-bool TRichEdit::WordWrap() const { return edit_->lineWrapMode() != QTextEdit::NoWrap; }
+bool TRichEdit::WordWrap() const {
+  return edit_->lineWrapMode() != QTextEdit::NoWrap;
+}
 
 void TRichEdit::SetWordWrap(bool wordWrap) {
   if (wordWrap == WordWrap()) return;

@@ -79,8 +79,9 @@ int TTreeNode::AbsoluteIndex() const {
   int index = 0;
   for (const QTreeWidgetItem* node = this; node; node = node->parent()) {
     const QTreeWidgetItem* parent = node->parent();
-    const int row = parent ? parent->indexOfChild(const_cast<QTreeWidgetItem*>(node))
-                           : node->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(node));
+    const int row =
+        parent ? parent->indexOfChild(const_cast<QTreeWidgetItem*>(node))
+               : node->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(node));
     for (int i = 0; i < row; ++i) {
       index += SubtreeSize(parent ? parent->child(i) : node->treeWidget()->topLevelItem(i));
     }
@@ -89,7 +90,9 @@ int TTreeNode::AbsoluteIndex() const {
   return index;
 }
 
-AnsiString TTreeNode::Text() const { return ToCodePage(text(0)); }
+AnsiString TTreeNode::Text() const {
+  return ToCodePage(text(0));
+}
 
 TTreeView::TTreeView(QWidget* parent) : TWinControl(new TreeWidget(parent)) {
   tree_ = static_cast<TreeWidget*>(Widget());
@@ -108,9 +111,13 @@ TTreeView::TTreeView(QWidget* parent) : TWinControl(new TreeWidget(parent)) {
   tree_->setFocusPolicy(Qt::StrongFocus);
 }
 
-QTreeWidget* TTreeView::Tree() const { return tree_; }
+QTreeWidget* TTreeView::Tree() const {
+  return tree_;
+}
 
-TTreeNode* TTreeView::Selected() const { return static_cast<TTreeNode*>(tree_->currentItem()); }
+TTreeNode* TTreeView::Selected() const {
+  return static_cast<TTreeNode*>(tree_->currentItem());
+}
 
 TTreeNode* TTreeView::Item(int index) const {
   QTreeWidgetItemIterator it(tree_);

@@ -12,9 +12,10 @@ using StartupTest = WindowTest;
 TEST_F(StartupTest, ActivationLeavesTheStartState) {
   TForm1& f = Form();
   EXPECT_EQ(f.RichEdit1->Text(), EntryTexts[0]);
-  for (vcl::TControl* hidden : {static_cast<vcl::TControl*>(f.Edit1), static_cast<vcl::TControl*>(f.Edit2),
-                                static_cast<vcl::TControl*>(f.Edit3), static_cast<vcl::TControl*>(f.ListView1),
-                                static_cast<vcl::TControl*>(f.ListView2)}) {
+  for (vcl::TControl* hidden :
+       {static_cast<vcl::TControl*>(f.Edit1), static_cast<vcl::TControl*>(f.Edit2),
+        static_cast<vcl::TControl*>(f.Edit3), static_cast<vcl::TControl*>(f.ListView1),
+        static_cast<vcl::TControl*>(f.ListView2)}) {
     EXPECT_FALSE(hidden->Visible()) << hidden->Name();
   }
   EXPECT_EQ(f.Edit1->Text(), Cp("職業名検索"));
@@ -48,10 +49,10 @@ TEST_F(StartupTest, LayoutPlacesTheControls) {
     int left, top, width, height;
   };
   const Place places[] = {
-      {f.PanelUnder, 0, 416, 772, 25}, {f.Panel1, 0, 0, 220, 416},   {f.Splitter1, 220, 0, 3, 416},
-      {f.Panel2, 223, 0, 549, 416},    {f.Panel3, 0, 0, 549, 17},    {f.Panel4, 0, 17, 549, 17},
+      {f.PanelUnder, 0, 416, 772, 25}, {f.Panel1, 0, 0, 220, 416},    {f.Splitter1, 220, 0, 3, 416},
+      {f.Panel2, 223, 0, 549, 416},    {f.Panel3, 0, 0, 549, 17},     {f.Panel4, 0, 17, 549, 17},
       {f.RichEdit1, 0, 34, 549, 382},  {f.TreeView1, 0, 0, 220, 416}, {f.Panel5, 723, 0, 49, 25},
-      {f.ComboBox1, 3, 3, 46, 20},     {f.Edit4, 34, 2, 103, 20},    {f.Button1, 0, 0, 33, 25},
+      {f.ComboBox1, 3, 3, 46, 20},     {f.Edit4, 34, 2, 103, 20},     {f.Button1, 0, 0, 33, 25},
   };
   for (const Place& p : places) {
     EXPECT_EQ(p.control->Widget()->geometry(), QRect(p.left, p.top, p.width, p.height))

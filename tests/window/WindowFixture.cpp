@@ -39,9 +39,13 @@ void WindowTest::Click(QWidget* widget, QPoint at, Qt::MouseButton button,
   QTest::mouseClick(widget, button, modifiers, at);
 }
 
-void WindowTest::Click(QWidget* widget) { Click(widget, widget->rect().center()); }
+void WindowTest::Click(QWidget* widget) {
+  Click(widget, widget->rect().center());
+}
 
-void WindowTest::Search(const QString& word) { Type(form_->Edit4->Widget(), word); }
+void WindowTest::Search(const QString& word) {
+  Type(form_->Edit4->Widget(), word);
+}
 
 void WindowTest::ClickRow(vcl::TListView* list, int row) {
   QTreeWidget* widget = list->List();
@@ -49,6 +53,10 @@ void WindowTest::ClickRow(vcl::TListView* list, int row) {
   Click(widget->viewport(), rect.center());
 }
 
-AnsiString WindowTest::Cp(const char* utf8) { return vcl::ToCodePage(QString::fromUtf8(utf8)); }
+AnsiString WindowTest::Cp(const char* utf8) {
+  return vcl::ToCodePage(QString::fromUtf8(utf8));
+}
 
-std::string WindowTest::Utf8(std::string_view bytes) { return vcl::ToUnicode(bytes).toStdString(); }
+std::string WindowTest::Utf8(std::string_view bytes) {
+  return vcl::ToUnicode(bytes).toStdString();
+}

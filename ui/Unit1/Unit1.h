@@ -3,15 +3,18 @@
 #pragma once
 
 #include "System/AnsiString.h"
-#include "Vcl/Buttons.h"
-#include "Vcl/ExtCtrls.h"
+#include "Unit2.h"
+#include "Vcl/Button.h"
+#include "Vcl/ComboBox.h"
+#include "Vcl/Edit.h"
 #include "Vcl/FormLayout.h"
 #include "Vcl/Forms.h"
 #include "Vcl/ListView.h"
+#include "Vcl/Panel.h"
 #include "Vcl/RichEdit.h"
-#include "Vcl/StdCtrls.h"
+#include "Vcl/SpeedButton.h"
+#include "Vcl/Splitter.h"
 #include "Vcl/TreeView.h"
-#include "Unit2.h"
 
 using vcl::AnsiString;
 using vcl::TButton;

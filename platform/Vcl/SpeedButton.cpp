@@ -1,4 +1,4 @@
-#include "Vcl/Buttons.h"
+#include "Vcl/SpeedButton.h"
 
 #include <QButtonGroup>
 

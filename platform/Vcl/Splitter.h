@@ -1,28 +1,11 @@
-// Panels and the splitter.
+// The splitter between two aligned controls.
 #pragma once
 
-#include <QLabel>
 #include <QRubberBand>
 
-#include "System/AnsiString.h"
 #include "Vcl/Controls.h"
 
 namespace vcl {
-
-// A panel: a caption under its children, an optional raised bevel.
-class TPanel : public TWinControl {
- public:
-  explicit TPanel(QWidget* parent);
-
-  AnsiString Caption() const;
-  // Does nothing when the panel already shows exactly this caption.
-  void SetCaption(std::string_view caption);
-
-  void Configure(const ControlLayout& layout, TColor color, const FontLayout& font) override;
-
- private:
-  QLabel* label_;
-};
 
 // Sets the width of the control aligned before it by a drag: a line follows the mouse and the
 // width applies when the button is released; Esc cancels. Each side keeps at least MinSize

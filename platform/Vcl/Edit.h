@@ -1,0 +1,40 @@
+// A single-line edit box.
+#pragma once
+
+#include <QLineEdit>
+
+#include "System/AnsiString.h"
+#include "Vcl/Controls.h"
+
+namespace vcl {
+
+// A single-line edit box. Its text is held as code page 932 bytes beside the widget's Unicode.
+// Assigning a text compares it byte for byte with the text held: the same text does nothing;
+// another is stored and the change handler runs before the assignment returns. Every change the
+// user makes runs the change handler once.
+class TEdit : public TWinControl {
+ public:
+  explicit TEdit(QWidget* parent);
+
+  const AnsiString& Text() const { return text_; }
+  void SetText(std::string_view text);
+
+  TNotifyEvent OnChange;
+
+  void Configure(const ControlLayout& layout, TColor color, const FontLayout& font) override;
+  bool BindEvent(std::string_view event, const TMethod& method) override;
+
+  QLineEdit* LineEdit() const { return lineEdit_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Change();
+
+  QLineEdit* lineEdit_;
+  AnsiString text_;
+  bool assigning_ = false;
+};
+
+}  // namespace vcl
