@@ -1,5 +1,6 @@
 #include "Vcl/Controls.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <algorithm>
 
@@ -15,6 +16,12 @@ TControl::~TControl() = default;
 
 void TControl::SetVisible(bool visible) {
   if (visible == Visible()) return;
+  // A control that is hidden while it holds the keyboard focus leaves it to the window, not to
+  // the next control.
+  QWidget* focused = QApplication::focusWidget();
+  if (!visible && focused && (focused == widget_ || widget_->isAncestorOf(focused))) {
+    focused->clearFocus();
+  }
   widget_->setVisible(visible);
   if (parent_ && align_ != alNone) parent_->AlignControls();
 }

@@ -1,0 +1,91 @@
+// Writes the explanation texts that the search tests run on: entry 0 keeps the usage text, and
+// every other entry gets its heading line and a second line that plants the test words in a
+// known set of texts.
+//
+//   乙  in the texts of the even entries 2 to 398: 199 texts
+//   丙  in the texts of the odd entries 1 to 399: 200 texts, the 200th being entry 399
+//   丁  three times in the text of entry 5 (twice on its second line, which it ends, and at the
+//       start of the third line) and once in the text of entry 7
+//
+// Usage: make_search_texts <content folder> <texts folder to write>
+#include <QByteArray>
+#include <QString>
+#include <QStringEncoder>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int EntryCount = 472;
+const std::string LineEnd = "\r\n";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Code page 932 bytes of a UTF-8 text.
+std::string Cp(const char* utf8) {
+  QStringEncoder encoder("CP932");
+  const QByteArray bytes = encoder.encode(QString::fromUtf8(utf8));
+  if (encoder.hasError()) throw std::runtime_error(std::string("not in code page 932: ") + utf8);
+  return bytes.toStdString();
+}
+
+std::string Text(int entry, const std::string& heading) {
+  std::string text = Cp("●") + heading.substr(heading.find_first_not_of(' '));
+  text += LineEnd + Cp("解説");
+  if (entry % 2 == 0 && entry <= 398) text += Cp("、乙");
+  if (entry % 2 == 1 && entry <= 399) text += Cp("、丙");
+  if (entry == 5) text += Cp("、丁と丁") + LineEnd + Cp("丁で始まる行");
+  if (entry == 7) text += Cp("、丁");
+  if (entry == EntryCount - 1) text += LineEnd;
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: make_search_texts <content folder> <texts folder to write>\n";
+    return 2;
+  }
+  try {
+    const fs::path content = argv[1];
+    const fs::path texts = argv[2];
+    std::vector<std::string> headings;
+    std::istringstream lines(ReadFile(content / "headings.txt"));
+    for (std::string line; std::getline(lines, line);) headings.push_back(line);
+    if (headings.size() != EntryCount) throw std::runtime_error("headings.txt: not 472 lines");
+
+    fs::remove_all(texts);
+    fs::create_directories(texts);
+    auto name = [](int entry) {
+      std::string digits = std::to_string(entry);
+      return std::string(3 - digits.size(), '0') + digits + ".txt";
+    };
+    WriteFile(texts / name(0), ReadFile(content / "texts" / name(0)));
+    for (int entry = 1; entry < EntryCount; ++entry) {
+      WriteFile(texts / name(entry), Text(entry, headings[entry]));
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "make_search_texts: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
