@@ -1,10 +1,17 @@
 #include "Vcl/TreeView.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QStyleFactory>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <vector>
 
 #include "System/Cp932.h"
@@ -28,17 +35,49 @@ bool IsAncestor(const QTreeWidgetItem* ancestor, const QTreeWidgetItem* node) {
   return false;
 }
 
+// Draws a node's label as the platform does: the highlight covers the label, not the rest of
+// the row, and shows only while the tree has the focus.
+class LabelDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  // The part of the item's cell that the label takes.
+  QRect LabelRect(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QRect rect = option.rect;
+    rect.setWidth(std::min(rect.width(), sizeHint(option, index).width()));
+    return rect;
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem label = option;
+    label.rect = LabelRect(option, index);
+    if (!option.widget || !option.widget->hasFocus()) label.state &= ~QStyle::State_Selected;
+    QStyledItemDelegate::paint(painter, label, index);
+  }
+};
+
 }  // namespace
 
-// The Qt widget with the platform tree's mouse behaviour: the selection always follows the
-// current node, a click on empty space keeps it, and clicks are told apart from keys so that
-// single-expand mode acts on clicks only.
+// The Qt widget with the platform tree's mouse and keyboard behaviour (see TTreeView).
 class TreeWidget : public QTreeWidget {
  public:
-  using QTreeWidget::QTreeWidget;
+  explicit TreeWidget(QWidget* parent) : QTreeWidget(parent) {
+    setItemDelegate(new LabelDelegate(this));
+    editTimer_.setSingleShot(true);
+    QObject::connect(&editTimer_, &QTimer::timeout, this, [this] {
+      if (hasFocus() && currentItem()) editItem(currentItem());
+    });
+  }
 
-  bool clicking = false;
-  bool ctrlHeld = false;
+  bool autoExpand = false;
+
+  QRect LabelRect(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return static_cast<LabelDelegate*>(itemDelegate())->LabelRect(option, index);
+  }
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -47,11 +86,100 @@ class TreeWidget : public QTreeWidget {
                            : QItemSelectionModel::NoUpdate;
   }
 
+  void focusInEvent(QFocusEvent* event) override {
+    focusedByMouse_ = event->reason() == Qt::MouseFocusReason;
+    QTreeWidget::focusInEvent(event);
+    viewport()->update();
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    focusedByMouse_ = false;
+    editTimer_.stop();
+    QTreeWidget::focusOutEvent(event);
+    viewport()->update();
+  }
+
   void mousePressEvent(QMouseEvent* event) override {
-    clicking = true;
-    ctrlHeld = event->modifiers().testFlag(Qt::ControlModifier);
+    // Qt gives the focus before the press arrives; a press that brought it finds it here too.
+    const bool hadFocus = hasFocus() && !focusedByMouse_;
+    focusedByMouse_ = false;
+    editTimer_.stop();
+    editCandidate_ = QPersistentModelIndex();
+    pressPassed_ = false;
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    const bool onLabel = index.isValid() && LabelRect(index).contains(pos);
+    if (!onLabel && !OnButton(index, pos)) return;
+
+    QTreeWidgetItem* selectedBefore = currentItem();
     QTreeWidget::mousePressEvent(event);
-    clicking = false;
+    pressPassed_ = true;
+    if (!onLabel) return;
+    QTreeWidgetItem* clicked = itemFromIndex(index);
+    if (currentItem() != clicked) return;
+    if (autoExpand) {
+      // After the press, so that no row moves while Qt handles it.
+      if (selectedBefore && clicked != selectedBefore &&
+          !event->modifiers().testFlag(Qt::ControlModifier)) {
+        CollapseBranch(selectedBefore, clicked);
+      }
+      clicked->setExpanded(true);
+    }
+    if (clicked == selectedBefore && hadFocus) editCandidate_ = index;
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!pressPassed_) return;
+    pressPassed_ = false;
+    QTreeWidget::mouseReleaseEvent(event);
+    const QPoint pos = event->position().toPoint();
+    if (editCandidate_.isValid() && indexAt(pos) == editCandidate_ &&
+        LabelRect(editCandidate_).contains(pos)) {
+      // Waits for a possible double click, which cancels the edit.
+      editTimer_.start(QApplication::doubleClickInterval());
+    }
+    editCandidate_ = QPersistentModelIndex();
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    editTimer_.stop();
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (!(index.isValid() && LabelRect(index).contains(pos)) && !OnButton(index, pos)) return;
+    pressPassed_ = true;
+    QTreeWidget::mouseDoubleClickEvent(event);
+  }
+
+  // Dragging with a button held neither drags nor moves the selection.
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (event->buttons() == Qt::NoButton) QTreeWidget::mouseMoveEvent(event);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    editTimer_.stop();
+    QTreeWidgetItem* node = currentItem();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (node && plain && event->key() == Qt::Key_Right) {
+      if (node->childCount() > 0) {
+        if (!node->isExpanded()) {
+          node->setExpanded(true);
+        } else {
+          setCurrentItem(node->child(0));
+        }
+      }
+      return;
+    }
+    if (node && plain && event->key() == Qt::Key_Left) {
+      if (node->childCount() > 0 && node->isExpanded()) {
+        node->setExpanded(false);
+      } else if (node->parent()) {
+        setCurrentItem(node->parent());
+      }
+      return;
+    }
+    QTreeWidget::keyPressEvent(event);
   }
 
   bool viewportEvent(QEvent* event) override {
@@ -59,11 +187,10 @@ class TreeWidget : public QTreeWidget {
       auto* help = static_cast<QHelpEvent*>(event);
       const QModelIndex index = indexAt(help->pos());
       if (index.isValid()) {
-        const QRect rect = visualRect(index);
-        const QString text = index.data().toString();
-        const int textRight = rect.left() + fontMetrics().horizontalAdvance(text) + 6;
-        if (textRight > viewport()->width()) {
-          QToolTip::showText(help->globalPos(), text, viewport(), rect);
+        const QRect label = LabelRect(index);
+        const bool cutOff = label.left() < 0 || label.right() >= viewport()->width();
+        if (cutOff && label.contains(help->pos())) {
+          QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), label);
           return true;
         }
       }
@@ -73,6 +200,28 @@ class TreeWidget : public QTreeWidget {
     }
     return QTreeWidget::viewportEvent(event);
   }
+
+ private:
+  // Collapses the node that lost the selection and its ancestors, up to the nearest ancestor of
+  // the node that gained it.
+  static void CollapseBranch(QTreeWidgetItem* lost, QTreeWidgetItem* gained) {
+    for (QTreeWidgetItem* node = lost; node && node != gained && !IsAncestor(node, gained);
+         node = node->parent()) {
+      node->setExpanded(false);
+    }
+  }
+
+  // The plus or minus button before a node that has children.
+  bool OnButton(const QModelIndex& index, QPoint pos) const {
+    if (!index.isValid() || itemFromIndex(index)->childCount() == 0) return false;
+    const int left = visualRect(index).left();
+    return pos.x() < left && pos.x() >= left - indentation();
+  }
+
+  bool focusedByMouse_ = false;
+  bool pressPassed_ = false;
+  QPersistentModelIndex editCandidate_;
+  QTimer editTimer_;
 };
 
 int TTreeNode::AbsoluteIndex() const {
@@ -96,12 +245,15 @@ AnsiString TTreeNode::Text() const {
 
 TTreeView::TTreeView(QWidget* parent) : TWinControl(new TreeWidget(parent)) {
   tree_ = static_cast<TreeWidget*>(Widget());
-  tree_->setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+  style->setParent(tree_);
+  tree_->setStyle(style);
   tree_->setHeaderHidden(true);
   tree_->setColumnCount(1);
   tree_->setRootIsDecorated(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-  tree_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+  // A click opens a label edit by the tree's own rule (see TreeWidget); F2 opens one at once.
+  tree_->setEditTriggers(QAbstractItemView::EditKeyPressed);
   tree_->setDragEnabled(false);
   tree_->setSortingEnabled(false);
   tree_->setUniformRowHeights(true);
@@ -109,6 +261,10 @@ TTreeView::TTreeView(QWidget* parent) : TWinControl(new TreeWidget(parent)) {
   tree_->header()->setStretchLastSection(false);
   tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   tree_->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(tree_, &QTreeWidget::currentItemChanged, this,
+                   [this](QTreeWidgetItem* current) { SelectionMoved(current); });
+  QObject::connect(tree_, &QTreeWidget::itemCollapsed, this,
+                   [this](QTreeWidgetItem* node) { Collapsed(node); });
 }
 
 QTreeWidget* TTreeView::Tree() const {
@@ -125,18 +281,9 @@ TTreeNode* TTreeView::Item(int index) const {
   return static_cast<TTreeNode*>(*it);
 }
 
-void TTreeView::ApplyLook() {
-  TWinControl::ApplyLook();
-  // The selection shows only while the tree has the focus.
-  QPalette palette = tree_->palette();
-  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
-  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
-  tree_->setPalette(palette);
-}
-
 void TTreeView::Configure(const ControlLayout& layout, TColor color, const FontLayout& font) {
   TWinControl::Configure(layout, color, font);
-  autoExpand_ = layout.AutoExpand;
+  tree_->autoExpand = layout.AutoExpand;
   tree_->setIndentation(layout.Indent);
   if (const TreeNodesSource* nodes = layout.Nodes) {
     // Pre-order with child counts: a stack of parents with the children still to come.
@@ -163,27 +310,22 @@ void TTreeView::Configure(const ControlLayout& layout, TColor color, const FontL
 }
 
 bool TTreeView::BindEvent(std::string_view event, const TMethod& method) {
-  if (event != "OnChange" || !BindMethod(OnChange, method)) return false;
-  QObject::connect(tree_, &QTreeWidget::currentItemChanged, this,
-                   [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-                     SelectionMoved(current, previous);
-                   });
-  return true;
+  return event == "OnChange" && BindMethod(OnChange, method);
 }
 
-void TTreeView::SelectionMoved(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-  if (!current || current == previous) return;
-  if (autoExpand_ && tree_->clicking) {
-    if (previous && !tree_->ctrlHeld) {
-      // Collapse the branch that lost the selection, up to the nearest ancestor of the new node.
-      for (QTreeWidgetItem* node = previous; node && node != current && !IsAncestor(node, current);
-           node = node->parent()) {
-        node->setExpanded(false);
-      }
-    }
-    current->setExpanded(true);
+void TTreeView::SelectionMoved(QTreeWidgetItem* current) {
+  if (!current) return;
+  // Qt may make a node current without selecting it (taking the focus with none selected).
+  if (!current->isSelected()) {
+    tree_->clearSelection();
+    current->setSelected(true);
   }
   if (OnChange) Dispatch([&] { OnChange(this, static_cast<TTreeNode*>(current)); });
+}
+
+void TTreeView::Collapsed(QTreeWidgetItem* node) {
+  QTreeWidgetItem* selected = tree_->currentItem();
+  if (selected && IsAncestor(node, selected)) tree_->setCurrentItem(node);
 }
 
 }  // namespace vcl

@@ -19,11 +19,24 @@ class TTreeNode : public QTreeWidgetItem {
   AnsiString Text() const;
 };
 
-// Settings: lines, buttons and root lines shown; labels editable in place; selection highlighted
-// only while focused; labels cut off by the width shown in a tip. In AutoExpand mode a click that
-// selects a node expands it, and the node that loses the selection collapses unless it is an
-// ancestor of the new one or Ctrl is held. OnChange runs at once on every change of the selected
-// node, whatever caused it.
+// Lines, buttons and root lines shown; the selection highlights the label only, and only while
+// the tree has the focus; a label that the width cuts off is shown whole in a tip.
+//
+// Mouse: a left click on a label selects its node, a click on a plus or minus button expands or
+// collapses without selecting, a double click on a label expands or collapses; the right and
+// middle buttons select nothing, and dragging moves nothing. A click on the label of the node
+// already selected, while the tree has the focus, opens an edit of the label after the
+// double-click time (F2 opens one at once); the edited label stays in the tree only. In AutoExpand
+// mode a click that selects a node expands it, and the node that loses the selection collapses
+// together with its ancestors up to the nearest ancestor of the new one, unless Ctrl is held.
+//
+// Keys: up, down, Home, End, Page Up and Page Down move over the visible nodes; right expands a
+// collapsed node or else moves to its first child; left collapses an expanded node or else moves
+// to its parent; typed characters select the next visible node whose label begins with them.
+//
+// Collapsing a branch that holds the selected node selects the collapsed node. Taking the focus
+// other than by a click while no node is selected selects the first node. OnChange runs at once on
+// every change of the selected node, whatever caused it, and never otherwise.
 class TTreeView : public TWinControl {
  public:
   explicit TTreeView(QWidget* parent);
@@ -41,14 +54,11 @@ class TTreeView : public TWinControl {
 
   QTreeWidget* Tree() const;
 
- protected:
-  void ApplyLook() override;
-
  private:
-  void SelectionMoved(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+  void SelectionMoved(QTreeWidgetItem* current);
+  void Collapsed(QTreeWidgetItem* node);
 
   TreeWidget* tree_;
-  bool autoExpand_ = false;
   int count_ = 0;
 };
 

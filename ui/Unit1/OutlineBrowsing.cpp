@@ -4,6 +4,7 @@
 
 void TForm1::TreeView1Change(TObject*, TTreeNode*) {
   TTreeNode* node = TreeView1->Selected();
+  // A notice without a selected node (none is sent while the window lives) leaves the display.
   if (!node) return;
   const EntryNumber e = node->AbsoluteIndex();
 
