@@ -38,8 +38,10 @@ QColor ColorToQColor(TColor color) {
 }
 
 int TFont::Size() const {
-  const long long h = std::llabs(static_cast<long long>(height_));
-  return static_cast<int>((h * 72 + PixelsPerInch / 2) / PixelsPerInch);
+  // Round half away from zero, in 64 bits; the sign is the height's, turned round.
+  const long long magnitude =
+      (std::llabs(static_cast<long long>(height_)) * 72 + PixelsPerInch / 2) / PixelsPerInch;
+  return static_cast<int>(height_ > 0 ? -magnitude : magnitude);
 }
 
 void TFont::SetColor(TColor color) {

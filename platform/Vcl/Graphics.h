@@ -33,7 +33,8 @@ QColor ColorToQColor(TColor color);
 inline constexpr int PixelsPerInch = 96;
 
 // A control's font. `Height` is the character height in pixels, negative as the layout writes it
-// (no internal leading); `Size` is the same in points at PixelsPerInch.
+// (no internal leading); `Size` is minus the height in points at PixelsPerInch, so a size below
+// zero gives a height above it.
 class TFont {
  public:
   TFont(std::string name, int height, TColor color)

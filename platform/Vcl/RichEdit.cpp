@@ -23,6 +23,23 @@ int DrawnPixelSize(long long points) {
   return static_cast<int>((clamped * PixelsPerInch + 36) / 72);
 }
 
+// Whether `assigned` holds, character for character, what `encoded` holds: the same single bytes,
+// and a double-byte character wherever `encoded` has one (the code page gives some characters two
+// codes, and encoding picks one of them).
+bool SameCharacters(std::string_view assigned, std::string_view encoded) {
+  if (assigned.size() != encoded.size()) return false;
+  for (std::size_t i = 0; i < encoded.size();) {
+    if (IsLeadByte(static_cast<unsigned char>(encoded[i]))) {
+      if (!IsLeadByte(static_cast<unsigned char>(assigned[i]))) return false;
+      i += 2;
+    } else {
+      if (assigned[i] != encoded[i]) return false;
+      i += 1;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void TTextAttributes::SetColor(TColor color) {
@@ -62,7 +79,9 @@ TRichEdit::TRichEdit(QWidget* parent) : TWinControl(new QTextEdit(parent)) {
   edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit_->viewport()->installEventFilter(this);
   QObject::connect(edit_->document(), &QTextDocument::contentsChange, this, [this] {
-    if (!formatting_) mappedValid_ = false;
+    if (formatting_) return;
+    mappedValid_ = false;
+    assigned_.reset();
   });
 }
 
@@ -83,11 +102,10 @@ const TRichEdit::CodePageText& TRichEdit::Mapped() const {
     }
   }
   textAt[raw.size()] = static_cast<int>(text.size());
-  mapped_.bytes = ToCodePage(text);
+  AnsiString bytes = ToCodePage(text);
 
   // Every character takes one byte, or two when it starts with a lead byte; a character that the
   // code page cannot hold (a surrogate pair included) takes the one byte that stands for it.
-  const AnsiString& bytes = mapped_.bytes;
   std::vector<int> byteAt(text.size() + 1);
   int b = 0;
   for (qsizetype k = 0; k < text.size();) {
@@ -106,14 +124,26 @@ const TRichEdit::CodePageText& TRichEdit::Mapped() const {
 
   mapped_.offsets.resize(raw.size() + 1);
   for (qsizetype q = 0; q <= raw.size(); ++q) mapped_.offsets[q] = byteAt[textAt[q]];
+  // The assigned bytes, so that assigning them again changes nothing.
+  const bool unchanged = assigned_ && SameCharacters(*assigned_, bytes);
+  mapped_.bytes = unchanged ? *assigned_ : std::move(bytes);
   mappedValid_ = true;
   return mapped_;
 }
 
 int TRichEdit::ToPosition(int byteOffset) const {
   const std::vector<int>& offsets = Mapped().offsets;
-  const auto it = std::upper_bound(offsets.begin(), offsets.end(), byteOffset);
-  return it == offsets.begin() ? 0 : static_cast<int>(it - offsets.begin()) - 1;
+  auto it = std::upper_bound(offsets.begin(), offsets.end(), byteOffset);
+  if (it == offsets.begin()) return 0;
+  // The first position of that start, which is the high half of a surrogate pair.
+  it = std::lower_bound(offsets.begin(), it, *(it - 1));
+  return static_cast<int>(it - offsets.begin());
+}
+
+bool TRichEdit::StartsCharacter(long long byteOffset) const {
+  const std::vector<int>& offsets = Mapped().offsets;
+  return std::binary_search(offsets.begin(), offsets.end(), byteOffset,
+                            [](long long a, long long b) { return a < b; });
 }
 
 const AnsiString& TRichEdit::Text() const {
@@ -132,6 +162,7 @@ void TRichEdit::SetText(std::string_view text) {
   cursor.setBlockCharFormat(defaultFormat_);
   cursor.insertText(unicode, defaultFormat_);
   document->setUndoRedoEnabled(true);
+  assigned_.emplace(text);
   ShowFromStart();
 }
 
@@ -176,28 +207,43 @@ void TRichEdit::SelectAll() {
 }
 
 int TRichEdit::FindText(std::string_view word, int start, int length) const {
-  if (word.empty()) return -1;
-  // A word that ends inside a double-byte character matches no character of the text.
-  std::size_t i = 0;
-  while (i < word.size()) i += IsLeadByte(static_cast<unsigned char>(word[i])) ? 2 : 1;
-  if (i != word.size()) return -1;
+  // The byte that stands for characters the code page cannot hold stands for no one of them.
+  if (word.empty() || word.find(UnmappableByte) != std::string_view::npos) return -1;
+  const CodePageText& mapped = Mapped();
+  const std::string_view text = mapped.bytes;
+  const std::vector<int>& offsets = mapped.offsets;
+  const long long size = static_cast<long long>(text.size());
+  const long long first = std::clamp<long long>(start, 0, size);
+  const long long to = std::clamp<long long>(first + length, first, size);
 
-  const std::string_view text = Text();
-  const long long from = std::clamp<long long>(start, 0, text.size());
-  const long long to = std::clamp<long long>(from + length, from, text.size());
-  const int found = AnsiPos(word, text.substr(from, to - from));
-  return found == 0 ? -1 : static_cast<int>(from) + found - 1;
-}
-
-bool TRichEdit::WordWrap() const {
-  return edit_->lineWrapMode() != QTextEdit::NoWrap;
+  // Each scan starts on a character of the pane, where the substring test's boundaries are the
+  // pane's too. It finds matches on boundaries of code page characters; a match that begins or
+  // ends inside a line end is passed over.
+  auto from = std::lower_bound(offsets.begin(), offsets.end(), first);
+  while (from != offsets.end() && *from < to) {
+    const int found = AnsiPos(word, text.substr(*from, to - *from));
+    if (found == 0) return -1;
+    const long long at = *from + found - 1;
+    if (StartsCharacter(at) && StartsCharacter(at + static_cast<long long>(word.size()))) {
+      return static_cast<int>(at);
+    }
+    from = std::upper_bound(offsets.begin(), offsets.end(), at);
+  }
+  return -1;
 }
 
 void TRichEdit::SetWordWrap(bool wordWrap) {
-  if (wordWrap == WordWrap()) return;
-  edit_->setLineWrapMode(wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  if (wordWrap == wordWrap_) return;
+  wordWrap_ = wordWrap;
+  ApplyWordWrap();
   ResetDefaultFormat();
   ShowFromStart();
+}
+
+void TRichEdit::ApplyWordWrap() {
+  if (!edit_->isVisible() || edit_->height() == 0) return;
+  const QTextEdit::LineWrapMode mode = wordWrap_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap;
+  if (edit_->lineWrapMode() != mode) edit_->setLineWrapMode(mode);
 }
 
 void TRichEdit::ShowFromStart() {
@@ -209,7 +255,8 @@ void TRichEdit::ShowFromStart() {
 void TRichEdit::ResetDefaultFormat() {
   defaultFormat_ = QTextCharFormat();
   defaultFormat_.setFontFamilies(QStringList{QString::fromStdString(Font()->Name())});
-  defaultFormat_.setProperty(QTextFormat::FontPixelSize, Font()->ToQFont().pixelSize());
+  // The font's size in points, drawn as the characters' sizes are.
+  defaultFormat_.setProperty(QTextFormat::FontPixelSize, DrawnPixelSize(Font()->Size()));
   defaultFormat_.setForeground(ColorToQColor(Font()->Color()));
 }
 
@@ -219,7 +266,9 @@ void TRichEdit::ApplyLook() {
   palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
   edit_->setPalette(palette);
-  edit_->document()->setDefaultFont(Font()->ToQFont());
+  QFont font = Font()->ToQFont();
+  font.setPixelSize(DrawnPixelSize(Font()->Size()));
+  edit_->document()->setDefaultFont(font);
   ResetDefaultFormat();
 }
 
@@ -233,6 +282,9 @@ bool TRichEdit::BindEvent(std::string_view event, const TMethod& method) {
 }
 
 bool TRichEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    ApplyWordWrap();
+  }
   if (watched == edit_->viewport() && event->type() == QEvent::MouseButtonRelease && OnMouseUp) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     TMouseButton button = mbLeft;
