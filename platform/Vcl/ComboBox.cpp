@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <limits>
 
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
@@ -17,6 +18,7 @@ TComboBox::TComboBox(QWidget* parent) : TWinControl(new QComboBox(parent)) {
   // two guards are connected before and after the box's own handling of the signal, which runs in
   // between.
   auto* edit = new QLineEdit;
+  edit->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
   QObject::connect(edit, &QLineEdit::editingFinished, this, [this] { leaving_ = true; });
   combo_->setLineEdit(edit);
   QObject::connect(edit, &QLineEdit::editingFinished, this, [this] { leaving_ = false; });

@@ -83,6 +83,18 @@ TEST(AnsiPosLongRunTest, DecidesEveryCandidateInARunOfLeadValues) {
   EXPECT_EQ(vcl::AnsiPos("\x81\x83\x81", s + "A\x81\x83\x81"), static_cast<int>(s.size()) + 2);
 }
 
+// Runs of lead values of every length up to 40 before an "A", behind plain bytes of every count
+// up to 20: the run decides alone, however it lies against the 16-byte blocks the search reads.
+TEST(AnsiPosLongRunTest, DecidesByTheRunsLengthWhereverItStands) {
+  for (std::size_t prefix = 0; prefix <= 20; ++prefix) {
+    for (std::size_t run = 0; run <= 40; ++run) {
+      const std::string s = std::string(prefix, 'x') + std::string(run, '\x81') + "A";
+      const int expected = run % 2 == 0 ? static_cast<int>(prefix + run) + 1 : 0;
+      ASSERT_EQ(vcl::AnsiPos("A", s), expected) << prefix << " plain bytes, run of " << run;
+    }
+  }
+}
+
 // The character starts found by reading the text from its first byte, one character at a time:
 // a lead byte and the byte after it, or a single byte.
 int ReferenceAnsiPos(std::string_view sub, std::string_view s) {
@@ -94,24 +106,35 @@ int ReferenceAnsiPos(std::string_view sub, std::string_view s) {
   return 0;
 }
 
-TEST(AnsiPosRandomTest, AgreesWithReadingCharacterByCharacter) {
-  // Bytes that are lead values, trail values, both, and neither.
+// Texts up to `maxTextLength` bytes of bytes that are lead values, trail values, both, and
+// neither.
+void ExpectAgreementOnRandomTexts(int maxTextLength, int rounds) {
   constexpr std::string_view kAlphabet = "\x41\x81\x83\xA5\x40";
   std::mt19937 random(932);
   std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
   std::uniform_int_distribution<int> subLength(1, 3);
-  std::uniform_int_distribution<int> textLength(0, 24);
+  std::uniform_int_distribution<int> textLength(0, maxTextLength);
   auto make = [&](int length) {
     std::string bytes;
     for (int i = 0; i < length; ++i) bytes += kAlphabet[pick(random)];
     return bytes;
   };
-  for (int round = 0; round < 20000; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     const std::string sub = make(subLength(random));
     const std::string s = make(textLength(random));
     ASSERT_EQ(vcl::AnsiPos(sub, s), ReferenceAnsiPos(sub, s))
         << "sub " << testing::PrintToString(sub) << " in " << testing::PrintToString(s);
   }
+}
+
+TEST(AnsiPosRandomTest, AgreesWithReadingCharacterByCharacter) {
+  ExpectAgreementOnRandomTexts(24, 20000);
+}
+
+// The search reads the text in blocks of 16 bytes and stretches of 64: texts that end inside a
+// block, and matches that start in one stretch and end in the next.
+TEST(AnsiPosRandomTest, AgreesOnTextsOfSeveralBlocks) {
+  ExpectAgreementOnRandomTexts(200, 20000);
 }
 
 }  // namespace

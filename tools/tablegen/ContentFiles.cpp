@@ -33,21 +33,25 @@ int entryOfFileName(const std::string& name) {
 }  // namespace
 
 LineFile readLineFile(const std::filesystem::path& path, Diagnostics& diagnostics) {
-  LineFile file{path.string(), {}};
   const std::optional<std::string> bytes = readBytes(path);
   if (!bytes) {
-    diagnostics.fault(file.path, 0, "cannot be read");
-    return file;
+    diagnostics.fault(path.string(), 0, "cannot be read");
+    return LineFile{path.string(), {}};
   }
+  return splitLines(path.string(), *bytes, diagnostics);
+}
+
+LineFile splitLines(std::string path, std::string_view bytes, Diagnostics& diagnostics) {
+  LineFile file{std::move(path), {}};
   // CR LF line ends are one fault of the whole file, reported once; the lines are then read
   // without the CR so that it does not count against each line again.
   std::size_t crLfLines = 0, firstCrLfLine = 0;
   std::size_t start = 0;
-  while (start < bytes->size()) {
-    std::size_t end = bytes->find('\n', start);
-    if (end == std::string::npos) end = bytes->size();
-    std::string line = bytes->substr(start, end - start);
-    if (end < bytes->size() && line.ends_with('\r')) {
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string line(bytes.substr(start, end - start));
+    if (end < bytes.size() && line.ends_with('\r')) {
       line.pop_back();
       if (crLfLines++ == 0) firstCrLfLine = file.lines.size() + 1;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Diagnostics.h"
@@ -16,6 +17,9 @@ struct LineFile {
 };
 
 LineFile readLineFile(const std::filesystem::path& path, Diagnostics& diagnostics);
+
+// The lines of a file's bytes; `path` names the file in the messages.
+LineFile splitLines(std::string path, std::string_view bytes, Diagnostics& diagnostics);
 
 // The explanation texts, one file per entry: "000.txt" to "471.txt".
 struct TextFolder {

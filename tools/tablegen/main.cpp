@@ -16,12 +16,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "ContentChecks.h"
+#include "CheckedContent.h"
 #include "ContentFiles.h"
 #include "Diagnostics.h"
 #include "Emitter.h"
-#include "Headings.h"
-#include "Tables.h"
 
 namespace {
 
@@ -73,33 +71,21 @@ int main(int argc, char** argv) {
   fs::remove(output, ignored);  // no stale tables survive a failed check
 
   Diagnostics diagnostics(std::cerr);
-  const LineFile headingsFile = readLineFile(*options->headings, diagnostics);
-  const std::vector<Heading> headings = checkHeadings(headingsFile, diagnostics);
-  const LineFile nodeTextsFile = readLineFile(*options->outline, diagnostics);
-  const std::map<int, std::string> nodeTexts = checkNodeTexts(nodeTextsFile, headings, diagnostics);
-  const TextFolder texts = readTextFolder(*options->texts, diagnostics);
-  checkTexts(texts, headings, diagnostics);
-  const LineFile indexFile = readLineFile(*options->index, diagnostics);
-  checkIndex(indexFile, headings, diagnostics);
-
-  if (diagnostics.count() != 0) {
+  const ContentSource source{
+      readLineFile(*options->headings, diagnostics), readLineFile(*options->outline, diagnostics),
+      readTextFolder(*options->texts, diagnostics), readLineFile(*options->index, diagnostics)};
+  const std::optional<TableContent> content = checkContent(source, diagnostics);
+  if (!content) {
     std::cerr << "tablegen: " << diagnostics.count()
               << (diagnostics.count() == 1 ? " fault" : " faults")
               << " in the classification content; no tables written\n";
     return 1;
   }
 
-  TableContent content;
-  for (const Heading& heading : headings) content.headings.push_back(heading.line);
-  for (const auto& text : texts.texts) content.texts.push_back(*text);
-  content.labels = deriveGroupLabels(headings);
-  content.outline = deriveOutline(headings, nodeTexts);
-  content.index.assign(indexFile.lines.begin(), indexFile.lines.end());
-
   const fs::path partial = fs::path(output).concat(".partial");
   {
     std::ofstream out(partial, std::ios::binary);
-    writeTables(out, content);
+    writeTables(out, *content);
     if (!out.flush()) {
       std::cerr << partial.string() << ": error: cannot be written\n";
       return 1;
