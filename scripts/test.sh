@@ -23,7 +23,8 @@ cmake --build build-fuzz --target fuzzers
 # The fuzz targets run side by side, so the stage takes FUZZ_SECONDS however few the cores.
 ctest --test-dir build-fuzz --output-on-failure -j 3 -L fuzz
 
-bash scripts/build.sh build-asan -DENABLE_SANITIZERS=ON
+# -O1 with line tables only: the sanitizers' advice, and a third less compiling than -O2 -g.
+bash scripts/build.sh build-asan -DENABLE_SANITIZERS=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 bash scripts/build.sh build

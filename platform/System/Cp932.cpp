@@ -7,7 +7,6 @@
 #include <QStringView>
 #include <cstddef>
 #include <optional>
-#include <utility>
 
 namespace vcl {
 
@@ -37,21 +36,36 @@ qsizetype CodePointLength(QStringView text, qsizetype at) {
   return pair ? 2 : 1;
 }
 
-// A converter's error flag stays set once raised, so the slow paths below convert one
-// character at a time and build a fresh converter after each character that failed. The
-// converter is rebuilt in place: a moved converter no longer reports errors (Qt 6.4 with ICU).
+// One converter of each direction per thread, opened once: opening one costs more than converting
+// a line of text. A converter's error flag stays set once raised, so one that failed is rebuilt
+// before it is used again; it is rebuilt in place, as a moved converter no longer reports errors
+// (Qt 6.4 with ICU).
+
+QStringDecoder& ReadyDecoder() {
+  thread_local std::optional<QStringDecoder> decoder;
+  if (!decoder || decoder->hasError()) decoder.emplace(kCodePageName, kConverterFlags);
+  return *decoder;
+}
+
+QStringEncoder& ReadyEncoder() {
+  thread_local std::optional<QStringEncoder> encoder;
+  if (!encoder || encoder->hasError()) encoder.emplace(kCodePageName, kConverterFlags);
+  return *encoder;
+}
+
+// The slow paths convert one character at a time, so that a failed character gives exactly one
+// substitute.
 
 QString DecodeByCharacter(std::string_view bytes) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
-  std::optional<QStringDecoder> decoder(std::in_place, kCodePageName, kConverterFlags);
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t length = CharacterLength(bytes, at);
+    QStringDecoder& decoder = ReadyDecoder();
     const QString character =
-        decoder->decode(QByteArrayView(bytes.data() + at, static_cast<qsizetype>(length)));
-    if (decoder->hasError() || character.isEmpty()) {
+        decoder.decode(QByteArrayView(bytes.data() + at, static_cast<qsizetype>(length)));
+    if (decoder.hasError() || character.isEmpty()) {
       text.append(QChar(kReplacementCharacter));
-      decoder.emplace(kCodePageName, kConverterFlags);
     } else {
       text.append(character);
     }
@@ -63,13 +77,12 @@ QString DecodeByCharacter(std::string_view bytes) {
 AnsiString EncodeByCodePoint(QStringView text) {
   AnsiString bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()) * 2);
-  std::optional<QStringEncoder> encoder(std::in_place, kCodePageName, kConverterFlags);
   for (qsizetype at = 0; at < text.size();) {
     const qsizetype length = CodePointLength(text, at);
-    const QByteArray character = encoder->encode(text.mid(at, length));
-    if (encoder->hasError() || character.isEmpty()) {
+    QStringEncoder& encoder = ReadyEncoder();
+    const QByteArray character = encoder.encode(text.mid(at, length));
+    if (encoder.hasError() || character.isEmpty()) {
       bytes.push_back(UnmappableByte);
-      encoder.emplace(kCodePageName, kConverterFlags);
     } else {
       bytes.append(character.constData(), static_cast<std::size_t>(character.size()));
     }
@@ -81,14 +94,14 @@ AnsiString EncodeByCodePoint(QStringView text) {
 }  // namespace
 
 QString ToUnicode(std::string_view bytes) {
-  QStringDecoder decoder(kCodePageName, kConverterFlags);
+  QStringDecoder& decoder = ReadyDecoder();
   QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (decoder.hasError()) return DecodeByCharacter(bytes);
   return text;
 }
 
 AnsiString ToCodePage(const QString& text) {
-  QStringEncoder encoder(kCodePageName, kConverterFlags);
+  QStringEncoder& encoder = ReadyEncoder();
   const QByteArray bytes = encoder.encode(text);
   if (encoder.hasError()) return EncodeByCodePoint(text);
   return AnsiString(bytes.constData(), static_cast<std::size_t>(bytes.size()));

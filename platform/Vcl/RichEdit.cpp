@@ -40,6 +40,30 @@ bool SameCharacters(std::string_view assigned, std::string_view encoded) {
   return true;
 }
 
+// The Qt widget with the pane's scroll bar rule. Text written while the pane has no height would
+// show the vertical scroll bar, and showing or hiding it changes the text's width, which lays the
+// whole text out again, once on the way down and again on the way back. So while the pane has no
+// height the bar stays as it was, and it follows the text again only once the pane has its
+// height back and the text's height has been measured against it.
+class PaneEdit : public QTextEdit {
+ public:
+  using QTextEdit::QTextEdit;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::Resize) return QTextEdit::event(event);
+    if (height() == 0 && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded) {
+      setVerticalScrollBarPolicy(verticalScrollBar()->isVisibleTo(this) ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+    }
+    const bool handled = QTextEdit::event(event);
+    if (height() > 0 && verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) {
+      setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    return handled;
+  }
+};
+
 }  // namespace
 
 void TTextAttributes::SetColor(TColor color) {
@@ -68,7 +92,7 @@ void TTextAttributes::Merge(const QTextCharFormat& format) {
   owner_->formatting_ = false;
 }
 
-TRichEdit::TRichEdit(QWidget* parent) : TWinControl(new QTextEdit(parent)) {
+TRichEdit::TRichEdit(QWidget* parent) : TWinControl(new PaneEdit(parent)) {
   edit_ = static_cast<QTextEdit*>(Widget());
   edit_->setAcceptRichText(false);
   edit_->setReadOnly(false);

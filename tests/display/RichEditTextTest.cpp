@@ -321,6 +321,35 @@ TEST_F(PaneTest, APaneWithoutHeightTakesTheWrapModeWhenItIsGivenOne) {
   EXPECT_EQ(Edit()->lineWrapMode(), QTextEdit::WidgetWidth);
 }
 
+// Text written while the pane has no height: once it has its height back, the vertical scroll
+// bar shows exactly when the text is taller than the pane, whatever it showed before.
+TEST_F(PaneTest, TheScrollBarFollowsTheTextWrittenWithoutHeight) {
+  std::string tall;
+  for (int line = 0; line < 60; ++line) tall += "line\r\n";
+  const struct {
+    const char* name;
+    std::string before;
+    std::string after;
+    bool bar;
+  } cases[] = {
+      {"short after short", "one", "two", false},
+      {"tall after short", "one", tall, true},
+      {"short after tall", tall, "one", false},
+      {"tall after tall", tall, tall + "end", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pane_->SetText(c.before);
+    QCoreApplication::processEvents();
+    pane_->SetHeight(0);
+    pane_->SetText(c.after);
+    pane_->SetHeight(200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Edit()->verticalScrollBar()->isVisible(), c.bar);
+    EXPECT_EQ(Edit()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  }
+}
+
 // Typing, pasting and undoing change the text; positions and the find follow at once.
 TEST_F(PaneTest, TheUsersEditsAreMappedAfresh) {
   pane_->SetText(Cp("研究\r\n所"));

@@ -8,8 +8,13 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Expected.h"
 #include "System/Cp932.h"
@@ -220,6 +225,7 @@ QString RandomRun::ContentWord() {
       break;
   }
   // A run of one to four whole characters of the cell.
+  if (cell.empty()) return {};
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < cell.size();) {
     starts.push_back(i);
@@ -392,6 +398,13 @@ Violation RandomRun::KeysInOutline() {
       Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Down,     Qt::Key_Left,     Qt::Key_Right, Qt::Key_Home,
       Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Asterisk, Qt::Key_Minus, Qt::Key_Plus};
   for (int presses = 1 + Below(3); presses > 0; --presses) {
+    if (Chance(0.15)) {
+      // Typed characters select the next node whose label begins with them.
+      const QString text = ContentWord().left(1);
+      Note("type " + Quote(text) + " into the outline");
+      input_.Type(text);
+      continue;
+    }
     const int key = Keys[Below(Keys.size())];
     Note("key " + KeyName(key, {}) + " in the outline");
     input_.Key(key);

@@ -125,4 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Undecodable{"GoodAfterBad", "\x80\x83\x41\x80\r\n", u"\uFFFDア\uFFFD\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The converters are kept between calls; a failed conversion must leave the next ones, in both
+// directions, as exact as the first.
+TEST(Cp932Test, ConversionsAfterAFailureAreExact) {
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(vcl::ToUnicode("\x85\x40"), Q(u"\uFFFD"));
+    EXPECT_EQ(vcl::ToUnicode("\x83\x41\x83\x43\r\n"), Q(u"アイ\r\n"));
+    EXPECT_EQ(vcl::ToCodePage(Q(u"\U0001F600")), std::string(1, vcl::UnmappableByte));
+    EXPECT_EQ(vcl::ToCodePage(Q(u"アイ\u00A5")),
+              "\x83\x41\x83\x43" + std::string(1, vcl::UnmappableByte));
+    EXPECT_EQ(vcl::ToCodePage(Q(u"アイ")), "\x83\x41\x83\x43");
+  }
+}
+
 }  // namespace
