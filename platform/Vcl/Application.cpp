@@ -6,6 +6,7 @@
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
 #include "Vcl/Forms.h"
+#include "Vcl/LastResort.h"
 
 namespace vcl {
 
@@ -27,6 +28,7 @@ class HintStyle : public QProxyStyle {
 
 TApplication::TApplication(int& argc, char** argv)
     : qt_(std::make_unique<QApplication>(argc, argv)) {
+  InstallLastResortHandler();
   Application = this;
 }
 

@@ -52,7 +52,8 @@ class TForm : public TWinControl {
   bool activated_ = false;
 };
 
-// The application: owns Qt's application object, the title, the main form and the loop.
+// The application: owns Qt's application object, the title, the main form and the loop. Its
+// construction installs the last-resort handler (Vcl/LastResort.h).
 class TApplication {
  public:
   TApplication(int& argc, char** argv);
