@@ -12,29 +12,18 @@
 // - B: the word "管理", and "㈱" under its IBM code 0xFA58, which encoding gives as 0x878A.
 // - 012: a line too long for the pane, and the word "最下行" alone on the last of 70 lines.
 // No made text holds two blanks in a row.
-#include <QByteArray>
-#include <QString>
-#include <QStringEncoder>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "FixtureFiles.h"
+
 namespace {
 
-// Code page 932 bytes of a UTF-8 text; every character must have a code.
-std::string Cp(const std::string& utf8) {
-  QStringEncoder toCodePage("CP932");
-  const QByteArray bytes = toCodePage.encode(QString::fromStdString(utf8));
-  if (toCodePage.hasError()) {
-    std::fprintf(stderr, "make_display_content: no code page 932 form for \"%s\"\n", utf8.c_str());
-    std::exit(1);
-  }
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using fixture::Cp;
 
 std::string FilledPane() {
   std::string lines = Cp("人文科学、社会科学に関する研究の仕事に従事するものをいう。");
@@ -77,14 +66,6 @@ const std::vector<std::string> IndexLines = {
     "666-10 竹細工工/ﾀｹｻﾞｲｸｺｳ",
 };
 
-bool Write(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) std::fprintf(stderr, "make_display_content: cannot write %s\n", path.c_str());
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,29 +73,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_display_content <headings file> <folder>\n");
     return 2;
   }
-  std::ifstream headingsFile(argv[1], std::ios::binary);
-  std::vector<std::string> headings;
-  for (std::string line; std::getline(headingsFile, line);) headings.push_back(line);
-  if (headings.size() != 472) {
-    std::fprintf(stderr, "make_display_content: %s does not hold 472 headings\n", argv[1]);
+  try {
+    const std::vector<std::string> headings = fixture::ReadHeadings(argv[1]);
+    const std::filesystem::path folder = argv[2];
+    std::filesystem::create_directories(folder / "texts");
+    const std::map<std::string, std::string> bodies = MadeBodies();
+    for (int e = 0; e < fixture::EntryCount; ++e) {
+      const std::string unindented = headings[e].substr(headings[e].find_first_not_of(' '));
+      std::string text = Cp("●") + unindented;
+      const auto body = bodies.find(unindented.substr(0, unindented.find(' ')));
+      if (body != bodies.end()) text += "\r\n" + body->second;
+      if (e == 0 || e == fixture::EntryCount - 1) text += "\r\n";
+      fixture::WriteFile(folder / "texts" / fixture::TextFileName(e), text);
+    }
+
+    std::string index;
+    for (const std::string& line : IndexLines) index += Cp(line) + "\n";
+    fixture::WriteFile(folder / "index.txt", index);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "make_display_content: %s\n", error.what());
     return 1;
   }
-
-  const std::filesystem::path folder = argv[2];
-  std::filesystem::create_directories(folder / "texts");
-  const std::map<std::string, std::string> bodies = MadeBodies();
-  for (std::size_t e = 0; e < headings.size(); ++e) {
-    const std::string unindented = headings[e].substr(headings[e].find_first_not_of(' '));
-    std::string text = Cp("●") + unindented;
-    const auto body = bodies.find(unindented.substr(0, unindented.find(' ')));
-    if (body != bodies.end()) text += "\r\n" + body->second;
-    if (e == 0 || e == 471) text += "\r\n";
-    const std::string number = std::to_string(e);
-    const std::string name = std::string(3 - number.size(), '0') + number + ".txt";
-    if (!Write(folder / "texts" / name, text)) return 1;
-  }
-
-  std::string index;
-  for (const std::string& line : IndexLines) index += Cp(line) + "\n";
-  return Write(folder / "index.txt", index) ? 0 : 1;
+  return 0;
 }

@@ -6,46 +6,23 @@
 // ASCII letters and repeated digits.
 //
 // Usage: make_rich_content <content folder with headings.txt and texts/000.txt> <folder to write>
-#include <QByteArray>
-#include <QString>
-#include <QStringEncoder>
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "FixtureFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using fixture::Cp;
+using fixture::EntryCount;
 
-constexpr int EntryCount = 472;
 const std::string LineEnd = "\r\n";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-// Code page 932 bytes of a UTF-8 text.
-std::string Cp(const char* utf8) {
-  QStringEncoder encoder("CP932");
-  const QByteArray bytes = encoder.encode(QString::fromUtf8(utf8));
-  if (encoder.hasError()) throw std::runtime_error(std::string("not in code page 932: ") + utf8);
-  return bytes.toStdString();
-}
 
 // A fixed sequence of numbers for each seed.
 class Sequence {
@@ -75,13 +52,6 @@ const std::array<const char*, 8> Kinds = {"機械", "電気", "化学", "金属"
                                           "木材", "食品", "繊維", "印刷"};
 const std::array<const char*, 8> KindReadings = {"ｷｶｲ",   "ﾃﾞﾝｷ",  "ｶｶﾞｸ", "ｷﾝｿﾞｸ",
                                                  "ﾓｸｻﾞｲ", "ｼｮｸﾋﾝ", "ｾﾝｲ",  "ｲﾝｻﾂ"};
-
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::istringstream in(bytes);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 std::string Code(const std::string& heading) {
   const std::string unindented = heading.substr(heading.find_first_not_of(' '));
@@ -144,16 +114,15 @@ int main(int argc, char** argv) {
   try {
     const fs::path content = argv[1];
     const fs::path out = argv[2];
-    const std::vector<std::string> headings = Lines(ReadFile(content / "headings.txt"));
-    if (headings.size() != EntryCount) throw std::runtime_error("headings.txt: not 472 headings");
+    const std::vector<std::string> headings = fixture::ReadHeadings(content / "headings.txt");
     fs::create_directories(out / "texts");
     for (int entry = 0; entry < EntryCount; ++entry) {
-      char name[16];
-      std::snprintf(name, sizeof name, "%03d.txt", entry);
-      WriteFile(out / "texts" / name,
-                entry == 0 ? ReadFile(content / "texts" / name) : Text(entry, headings[entry]));
+      const std::string name = fixture::TextFileName(entry);
+      fixture::WriteFile(out / "texts" / name, entry == 0
+                                                   ? fixture::ReadFile(content / "texts" / name)
+                                                   : Text(entry, headings[entry]));
     }
-    WriteFile(out / "index.txt", Index(headings));
+    fixture::WriteFile(out / "index.txt", Index(headings));
   } catch (const std::exception& error) {
     std::cerr << "make_rich_content: " << error.what() << '\n';
     return 1;

@@ -8,44 +8,21 @@
 //       start of the third line) and once in the text of entry 7
 //
 // Usage: make_search_texts <content folder> <texts folder to write>
-#include <QByteArray>
-#include <QString>
-#include <QStringEncoder>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "FixtureFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using fixture::Cp;
+using fixture::EntryCount;
 
-constexpr int EntryCount = 472;
 const std::string LineEnd = "\r\n";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-// Code page 932 bytes of a UTF-8 text.
-std::string Cp(const char* utf8) {
-  QStringEncoder encoder("CP932");
-  const QByteArray bytes = encoder.encode(QString::fromUtf8(utf8));
-  if (encoder.hasError()) throw std::runtime_error(std::string("not in code page 932: ") + utf8);
-  return bytes.toStdString();
-}
 
 std::string Text(int entry, const std::string& heading) {
   std::string text = Cp("●") + heading.substr(heading.find_first_not_of(' '));
@@ -68,20 +45,13 @@ int main(int argc, char** argv) {
   try {
     const fs::path content = argv[1];
     const fs::path texts = argv[2];
-    std::vector<std::string> headings;
-    std::istringstream lines(ReadFile(content / "headings.txt"));
-    for (std::string line; std::getline(lines, line);) headings.push_back(line);
-    if (headings.size() != EntryCount) throw std::runtime_error("headings.txt: not 472 lines");
-
+    const std::vector<std::string> headings = fixture::ReadHeadings(content / "headings.txt");
     fs::remove_all(texts);
     fs::create_directories(texts);
-    auto name = [](int entry) {
-      std::string digits = std::to_string(entry);
-      return std::string(3 - digits.size(), '0') + digits + ".txt";
-    };
-    WriteFile(texts / name(0), ReadFile(content / "texts" / name(0)));
+    fixture::WriteFile(texts / fixture::TextFileName(0),
+                       fixture::ReadFile(content / "texts" / fixture::TextFileName(0)));
     for (int entry = 1; entry < EntryCount; ++entry) {
-      WriteFile(texts / name(entry), Text(entry, headings[entry]));
+      fixture::WriteFile(texts / fixture::TextFileName(entry), Text(entry, headings[entry]));
     }
   } catch (const std::exception& e) {
     std::cerr << "make_search_texts: " << e.what() << "\n";
