@@ -2,8 +2,6 @@
 #include "Texts.h"
 #include "Unit1.h"
 
-int HitEntries[EntryCount];
-
 void TForm1::Edit1Change(TObject*) {
   ListView1->SetVisible(false);
   Edit5->SetText("");

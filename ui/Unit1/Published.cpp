@@ -4,8 +4,6 @@
 
 #include "Unit1.h"
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 template <class Control>
