@@ -41,7 +41,10 @@ class ReportDelegate : public QStyledItemDelegate {
 }  // namespace
 
 // The Qt widget with the platform list's mouse behaviour: a click below the rows takes the
-// selection away.
+// selection away. When the focus comes or goes, only what looks different is repainted: the
+// selected row (highlighted only while focused), the current row (its focus frame) and the
+// frame. Qt would repaint every visible row, and a hit display moves the focus to the text pane
+// and back.
 class ListWidget : public QTreeWidget {
  public:
   using QTreeWidget::QTreeWidget;
@@ -50,6 +53,36 @@ class ListWidget : public QTreeWidget {
   void mousePressEvent(QMouseEvent* event) override {
     if (!indexAt(event->position().toPoint()).isValid()) clearSelection();
     QTreeWidget::mousePressEvent(event);
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    RepaintingFocusedRowsOnly([&] { QTreeWidget::focusInEvent(event); });
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    RepaintingFocusedRowsOnly([&] { QTreeWidget::focusOutEvent(event); });
+  }
+
+ private:
+  template <class Handler>
+  void RepaintingFocusedRowsOnly(Handler&& handler) {
+    // The attribute itself, not setUpdatesEnabled(), which repaints everything when it is
+    // turned back on.
+    const bool listDisabled = testAttribute(Qt::WA_UpdatesDisabled);
+    const bool rowsDisabled = viewport()->testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
+    handler();
+    setAttribute(Qt::WA_UpdatesDisabled, listDisabled);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, rowsDisabled);
+
+    update(QRegion(rect()).subtracted(contentsRect()));
+    QModelIndexList rows = selectionModel()->selectedRows();
+    rows.append(currentIndex());
+    for (const QModelIndex& row : rows) {
+      const QRect cell = visualRect(row);
+      if (cell.isValid()) viewport()->update(0, cell.top(), viewport()->width(), cell.height());
+    }
   }
 };
 
