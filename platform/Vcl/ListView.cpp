@@ -77,10 +77,10 @@ class ListWidget : public QTreeWidget {
     viewport()->setAttribute(Qt::WA_UpdatesDisabled, rowsDisabled);
 
     update(QRegion(rect()).subtracted(contentsRect()));
-    QModelIndexList rows = selectionModel()->selectedRows();
-    rows.append(currentIndex());
-    for (const QModelIndex& row : rows) {
-      const QRect cell = visualRect(row);
+    QModelIndexList cells = selectionModel()->selectedIndexes();
+    cells.append(currentIndex());
+    for (const QModelIndex& index : cells) {
+      const QRect cell = visualRect(index);
       if (cell.isValid()) viewport()->update(0, cell.top(), viewport()->width(), cell.height());
     }
   }
