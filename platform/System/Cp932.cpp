@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace vcl {
 
@@ -15,6 +16,32 @@ namespace {
 constexpr const char* kCodePageName = "CP932";
 constexpr auto kConverterFlags = QStringConverter::Flag::Stateless;
 constexpr char16_t kReplacementCharacter = u'\uFFFD';
+
+// Characters that input methods outside Windows give under their JIS X 0208 code points, where
+// code page 932 holds the same character under another one: typed as the first, each is
+// written as the code page's own character.
+constexpr std::pair<char16_t, char16_t> kJisVariants[] = {
+    {u'\u301C', u'\uFF5E'},  // wave dash: 0x81 0x60
+    {u'\u2016', u'\u2225'},  // double vertical line: 0x81 0x61
+    {u'\u2212', u'\uFF0D'},  // minus sign: 0x81 0x7C
+    {u'\u2014', u'\u2015'},  // dash: 0x81 0x5C
+    {u'\u00A2', u'\uFFE0'},  // cent sign: 0x81 0x91
+    {u'\u00A3', u'\uFFE1'},  // pound sign: 0x81 0x92
+    {u'\u00AC', u'\uFFE2'},  // not sign: 0x81 0xCA
+};
+
+// `text` with its JIS variants replaced, or nothing when it holds none.
+std::optional<QString> WithCodePageForms(const QString& text) {
+  std::optional<QString> replaced;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    for (const auto& [jis, codePage] : kJisVariants) {
+      if (text[at] != QChar(jis)) continue;
+      if (!replaced) replaced = text;
+      (*replaced)[at] = QChar(codePage);
+    }
+  }
+  return replaced;
+}
 
 // Trail bytes of a double-byte character: 0x40 to 0x7E and 0x80 to 0xFC.
 constexpr bool IsTrailByte(unsigned char b) {
@@ -100,7 +127,9 @@ QString ToUnicode(std::string_view bytes) {
   return text;
 }
 
-AnsiString ToCodePage(const QString& text) {
+AnsiString ToCodePage(const QString& typed) {
+  const std::optional<QString> replaced = WithCodePageForms(typed);
+  const QString& text = replaced ? *replaced : typed;
   QStringEncoder& encoder = ReadyEncoder();
   const QByteArray bytes = encoder.encode(text);
   if (encoder.hasError()) return EncodeByCodePoint(text);

@@ -125,6 +125,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Undecodable{"GoodAfterBad", "\x80\x83\x41\x80\r\n", u"\uFFFDア\uFFFD\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An input method outside Windows types these characters under their JIS code points; they are
+// the characters the code page holds at these codes.
+TEST(Cp932Test, JisFormsOfCodePageCharactersTakeTheirCodes) {
+  const struct {
+    std::u16string_view typed;
+    std::string_view bytes;
+  } cases[] = {
+      {u"\u301C", "\x81\x60"},
+      {u"\u2016", "\x81\x61"},
+      {u"\u2212", "\x81\x7C"},
+      {u"\u2014", "\x81\x5C"},
+      {u"\u00A2", "\x81\x91"},
+      {u"\u00A3", "\x81\x92"},
+      {u"\u00AC", "\x81\xCA"},
+      {u"1\u301C9\u301C",
+       "1\x81\x60"
+       "9\x81\x60"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(vcl::ToCodePage(Q(c.typed)), c.bytes) << testing::PrintToString(c.bytes);
+  }
+}
+
 // The converters are kept between calls; a failed conversion must leave the next ones, in both
 // directions, as exact as the first.
 TEST(Cp932Test, ConversionsAfterAFailureAreExact) {
