@@ -7,41 +7,15 @@
 #include <QStringView>
 #include <cstddef>
 #include <optional>
-#include <utility>
 
 namespace vcl {
 
 namespace {
 
 constexpr const char* kCodePageName = "CP932";
+constexpr const char* kJisCodePageName = "ibm-943_P130-1999";
 constexpr auto kConverterFlags = QStringConverter::Flag::Stateless;
 constexpr char16_t kReplacementCharacter = u'\uFFFD';
-
-// Characters that input methods outside Windows give under their JIS X 0208 code points, where
-// code page 932 holds the same character under another one: typed as the first, each is
-// written as the code page's own character.
-constexpr std::pair<char16_t, char16_t> kJisVariants[] = {
-    {u'\u301C', u'\uFF5E'},  // wave dash: 0x81 0x60
-    {u'\u2016', u'\u2225'},  // double vertical line: 0x81 0x61
-    {u'\u2212', u'\uFF0D'},  // minus sign: 0x81 0x7C
-    {u'\u2014', u'\u2015'},  // dash: 0x81 0x5C
-    {u'\u00A2', u'\uFFE0'},  // cent sign: 0x81 0x91
-    {u'\u00A3', u'\uFFE1'},  // pound sign: 0x81 0x92
-    {u'\u00AC', u'\uFFE2'},  // not sign: 0x81 0xCA
-};
-
-// `text` with its JIS variants replaced, or nothing when it holds none.
-std::optional<QString> WithCodePageForms(const QString& text) {
-  std::optional<QString> replaced;
-  for (qsizetype at = 0; at < text.size(); ++at) {
-    for (const auto& [jis, codePage] : kJisVariants) {
-      if (text[at] != QChar(jis)) continue;
-      if (!replaced) replaced = text;
-      (*replaced)[at] = QChar(codePage);
-    }
-  }
-  return replaced;
-}
 
 // Trail bytes of a double-byte character: 0x40 to 0x7E and 0x80 to 0xFC.
 constexpr bool IsTrailByte(unsigned char b) {
@@ -80,8 +54,28 @@ QStringEncoder& ReadyEncoder() {
   return *encoder;
 }
 
+// Shift_JIS with the JIS X 0208 mapping to Unicode, which input methods outside Windows follow:
+// the wave dash is U+301C there, U+FF5E in code page 932, and both are written 0x81 0x60.
+QStringEncoder& ReadyJisEncoder() {
+  thread_local std::optional<QStringEncoder> encoder;
+  if (!encoder || encoder->hasError()) encoder.emplace(kJisCodePageName, kConverterFlags);
+  return *encoder;
+}
+
+// The double-byte code under which JIS X 0208 holds a code point that code page 932 does not
+// map, or nothing. Single-byte codes do not count: there the two differ in the characters
+// themselves (0x5C is the yen sign in JIS X 0201 and the backslash in code page 932).
+std::optional<QByteArray> JisDoubleByteCode(QStringView character) {
+  QStringEncoder& jis = ReadyJisEncoder();
+  QByteArray code = jis.encode(character);
+  if (jis.hasError() || code.size() != 2 || !IsLeadByte(static_cast<unsigned char>(code[0]))) {
+    return std::nullopt;
+  }
+  return code;
+}
+
 // The slow paths convert one character at a time, so that a failed character gives exactly one
-// substitute.
+// substitute, or, when encoding, the code JIS X 0208 gives it.
 
 QString DecodeByCharacter(std::string_view bytes) {
   QString text;
@@ -107,12 +101,12 @@ AnsiString EncodeByCodePoint(QStringView text) {
   for (qsizetype at = 0; at < text.size();) {
     const qsizetype length = CodePointLength(text, at);
     QStringEncoder& encoder = ReadyEncoder();
-    const QByteArray character = encoder.encode(text.mid(at, length));
+    const QStringView codePoint = text.mid(at, length);
+    QByteArray character = encoder.encode(codePoint);
     if (encoder.hasError() || character.isEmpty()) {
-      bytes.push_back(UnmappableByte);
-    } else {
-      bytes.append(character.constData(), static_cast<std::size_t>(character.size()));
+      character = JisDoubleByteCode(codePoint).value_or(QByteArray(1, UnmappableByte));
     }
+    bytes.append(character.constData(), static_cast<std::size_t>(character.size()));
     at += length;
   }
   return bytes;
@@ -127,9 +121,7 @@ QString ToUnicode(std::string_view bytes) {
   return text;
 }
 
-AnsiString ToCodePage(const QString& typed) {
-  const std::optional<QString> replaced = WithCodePageForms(typed);
-  const QString& text = replaced ? *replaced : typed;
+AnsiString ToCodePage(const QString& text) {
   QStringEncoder& encoder = ReadyEncoder();
   const QByteArray bytes = encoder.encode(text);
   if (encoder.hasError()) return EncodeByCodePoint(text);

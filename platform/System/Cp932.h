@@ -24,9 +24,10 @@ QString ToUnicode(std::string_view bytes);
 
 // Each code point the code page cannot hold (U+00A5, an emoji, a lone surrogate) gives one
 // UnmappableByte, never the converter's own substitute, which is a double-byte character that
-// could match table text. The JIS X 0208 forms of seven characters that the code page holds
-// under other code points, as input methods outside Windows type them (the wave dash U+301C,
-// U+2016, U+2212, U+2014, U+00A2, U+00A3, U+00AC), give the code page's codes for them.
+// could match table text. A code point that the code page maps nowhere but that JIS X 0208
+// holds as a double-byte character takes that character's code: input methods outside Windows
+// type the wave dash as U+301C, which is 0x81 0x60, the code page's U+FF5E (likewise U+2016,
+// U+2212 and U+2014).
 AnsiString ToCodePage(const QString& text);
 
 }  // namespace vcl

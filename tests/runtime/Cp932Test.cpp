@@ -125,23 +125,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Undecodable{"GoodAfterBad", "\x80\x83\x41\x80\r\n", u"\uFFFDア\uFFFD\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An input method outside Windows types these characters under their JIS code points; they are
-// the characters the code page holds at these codes.
+// An input method outside Windows types these characters under their JIS X 0208 code points;
+// the code page holds the same characters at these codes. Characters that JIS holds in a single
+// byte stay unmapped: the yen sign is not the code page's backslash.
 TEST(Cp932Test, JisFormsOfCodePageCharactersTakeTheirCodes) {
+  const std::string unmappable(1, vcl::UnmappableByte);
   const struct {
     std::u16string_view typed;
-    std::string_view bytes;
+    std::string bytes;
   } cases[] = {
       {u"\u301C", "\x81\x60"},
       {u"\u2016", "\x81\x61"},
       {u"\u2212", "\x81\x7C"},
       {u"\u2014", "\x81\x5C"},
-      {u"\u00A2", "\x81\x91"},
-      {u"\u00A3", "\x81\x92"},
-      {u"\u00AC", "\x81\xCA"},
       {u"1\u301C9\u301C",
        "1\x81\x60"
        "9\x81\x60"},
+      {u"\u00A5", unmappable},
+      {u"\u203E", unmappable},
+      {u"\u301C\U0001F600", "\x81\x60" + unmappable},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(vcl::ToCodePage(Q(c.typed)), c.bytes) << testing::PrintToString(c.bytes);
