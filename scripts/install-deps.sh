@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-ipafont-gothic
   libgtest-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool xclip x11-utils
+  libx11-dev libxtst-dev libxdamage-dev
 )
 
 missing=()
