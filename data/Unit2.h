@@ -7,10 +7,10 @@
 #include <span>
 #include <string_view>
 
+#include "ContentFacts.h"
+
 // An entry of the classification, 0 to 471 in outline order; 0 is the edition entry.
 using EntryNumber = int;
-
-inline constexpr int EntryCount = 472;
 
 extern const std::string_view MajorGroupLabels[EntryCount];
 extern const std::string_view MediumGroupLabels[EntryCount];

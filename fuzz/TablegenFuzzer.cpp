@@ -57,7 +57,7 @@ struct BaseContent {
                        ReadFile(dir / NodeTextsFile),
                        ReadFile(dir / IndexFile),
                        {}};
-      for (int entry = 0; entry < shape::EntryCount; ++entry)
+      for (int entry = 0; entry < EntryCount; ++entry)
         base.texts.push_back(ReadFile(dir / TextsFolder / TextFileName(entry)));
       return base;
     }();
@@ -81,7 +81,7 @@ int TextEntry(std::string_view path) {
   const std::string_view name = path.substr(prefix.size());
   if (name.size() != 7 || !IsDigits(name.substr(0, 3)) || name.substr(3) != ".txt") return -1;
   const int entry = std::stoi(std::string(name.substr(0, 3)));
-  return entry < shape::EntryCount ? entry : -1;
+  return entry < EntryCount ? entry : -1;
 }
 
 // "file: error: rule" or "file:line: error: rule", the file one of the content's, the line a
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       diagnostics);
   };
   TextFolder texts{TextsFolder, {}};
-  for (int entry = 0; entry < shape::EntryCount; ++entry)
+  for (int entry = 0; entry < EntryCount; ++entry)
     texts.texts.emplace_back(entry == replacedText ? std::string(bytes) : base.texts[entry]);
   const ContentSource source{lines(HeadingsFile, base.headings),
                              lines(NodeTextsFile, base.nodeTexts), std::move(texts),

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "ContentFacts.h"
+
 namespace vcl {
 
 using AnsiString = std::string;
@@ -13,10 +15,7 @@ using AnsiString = std::string;
 // boundary of `s`; 0 when there is none or when either string is empty.
 int AnsiPos(std::string_view sub, std::string_view s);
 
-// The lead bytes of code page 932: 0x81 to 0x9F and 0xE0 to 0xFC.
-constexpr bool IsLeadByte(unsigned char b) {
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
+using ::IsLeadByte;
 
 AnsiString IntToStr(int value);
 

@@ -78,12 +78,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[2];
     std::filesystem::create_directories(folder / "texts");
     const std::map<std::string, std::string> bodies = MadeBodies();
-    for (int e = 0; e < fixture::EntryCount; ++e) {
+    for (int e = 0; e < EntryCount; ++e) {
       const std::string unindented = headings[e].substr(headings[e].find_first_not_of(' '));
       std::string text = Cp("●") + unindented;
       const auto body = bodies.find(unindented.substr(0, unindented.find(' ')));
       if (body != bodies.end()) text += "\r\n" + body->second;
-      if (e == 0 || e == fixture::EntryCount - 1) text += "\r\n";
+      if (e == 0 || e == EntryCount - 1) text += "\r\n";
       fixture::WriteFile(folder / "texts" / fixture::TextFileName(e), text);
     }
 

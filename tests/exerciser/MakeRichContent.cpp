@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using fixture::Cp;
-using fixture::EntryCount;
 
 const std::string LineEnd = "\r\n";
 

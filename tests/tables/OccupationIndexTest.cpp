@@ -8,20 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "ContentFacts.h"
 #include "Cp932Text.h"
 #include "Unit2.h"
 
 namespace {
 
-bool isLeadByte(unsigned char b) {
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 // True when `ch` occurs in `text` starting on a character boundary.
 bool holdsCharacter(std::string_view text, std::string_view ch) {
   for (std::size_t pos = 0; pos < text.size();) {
     if (text.substr(pos, ch.size()) == ch) return true;
-    pos += isLeadByte(static_cast<unsigned char>(text[pos])) ? 2 : 1;
+    pos += IsLeadByte(static_cast<unsigned char>(text[pos])) ? 2 : 1;
   }
   return false;
 }

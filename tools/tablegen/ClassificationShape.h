@@ -7,9 +7,9 @@
 #include <numeric>
 #include <string_view>
 
-namespace shape {
+#include "ContentFacts.h"
 
-inline constexpr int EntryCount = 472;
+namespace shape {
 
 // A top-level entry and the medium groups below it (none when firstMedium > lastMedium).
 struct TopLevelEntry {

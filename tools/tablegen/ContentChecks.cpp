@@ -76,9 +76,9 @@ void checkTexts(const TextFolder& folder, const std::vector<Heading>& headings,
                 Diagnostics& diagnostics) {
   // Without 472 headings the entry numbers of the headings are unknown, and a text cannot be
   // paired with its heading.
-  const bool pairWithHeadings = headings.size() == shape::EntryCount;
+  const bool pairWithHeadings = headings.size() == EntryCount;
   std::unordered_map<std::string_view, int> entryOf;
-  for (int entry = 0; entry < shape::EntryCount; ++entry) {
+  for (int entry = 0; entry < EntryCount; ++entry) {
     if (!folder.texts[entry]) continue;
     const std::string_view text = *folder.texts[entry];
     const std::string path = folder.filePath(entry);
@@ -123,7 +123,7 @@ std::map<int, std::string> checkNodeTexts(const LineFile& file,
     const std::string_view number = line.substr(0, tab);
     const std::string_view text = line.substr(tab + 1);
     if (number.empty() || number.size() > 3 || !cp932::allAsciiDigits(number) ||
-        std::stoi(std::string(number)) >= shape::EntryCount) {
+        std::stoi(std::string(number)) >= EntryCount) {
       fault("the entry number is not one of 0 to 471");
       continue;
     }
@@ -135,7 +135,7 @@ std::map<int, std::string> checkNodeTexts(const LineFile& file,
     }
     for (const std::string& rule : byteFaults(text)) fault("node text: " + rule);
     // Without 472 headings the entry numbers of the headings are unknown.
-    const Heading* heading = headings.size() == shape::EntryCount ? &headings[entry] : nullptr;
+    const Heading* heading = headings.size() == EntryCount ? &headings[entry] : nullptr;
     if (text.empty()) {
       fault("the node text is empty");
     } else if (heading != nullptr && heading->kind == EntryKind::Edition) {

@@ -25,7 +25,7 @@ std::string textFileName(int entry) {
 
 // The entry whose text file this is, or -1 when the name is no entry text's.
 int entryOfFileName(const std::string& name) {
-  for (int entry = 0; entry < shape::EntryCount; ++entry)
+  for (int entry = 0; entry < EntryCount; ++entry)
     if (name == textFileName(entry)) return entry;
   return -1;
 }
@@ -70,7 +70,7 @@ std::string TextFolder::filePath(int entry) const {
 }
 
 TextFolder readTextFolder(const std::filesystem::path& path, Diagnostics& diagnostics) {
-  TextFolder folder{path, std::vector<std::optional<std::string>>(shape::EntryCount)};
+  TextFolder folder{path, std::vector<std::optional<std::string>>(EntryCount)};
   std::error_code error;
   std::set<std::filesystem::path> names;
   for (const auto& item : std::filesystem::directory_iterator(path, error))
@@ -90,7 +90,7 @@ TextFolder readTextFolder(const std::filesystem::path& path, Diagnostics& diagno
     folder.texts[entry] = readBytes(path / name);
     if (!folder.texts[entry]) diagnostics.fault(folder.filePath(entry), 0, "cannot be read");
   }
-  for (int entry = 0; entry < shape::EntryCount; ++entry)
+  for (int entry = 0; entry < EntryCount; ++entry)
     if (!names.contains(textFileName(entry)))
       diagnostics.fault(folder.filePath(entry), 0,
                         "missing: the texts folder holds one text for each of the 472 entries");

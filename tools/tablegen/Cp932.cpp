@@ -5,7 +5,7 @@ namespace cp932 {
 std::size_t firstInvalidByte(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     const auto b = static_cast<unsigned char>(text[pos]);
-    if (isLeadByte(b)) {
+    if (IsLeadByte(b)) {
       if (characterLength(text, pos) != 2) return pos;
       pos += 2;
     } else if (isSingleByte(b)) {

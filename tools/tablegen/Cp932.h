@@ -8,11 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "ContentFacts.h"
+
 namespace cp932 {
 
-constexpr bool isLeadByte(unsigned char b) {
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
 constexpr bool isTrailByte(unsigned char b) {
   return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
 }
@@ -38,7 +37,7 @@ inline constexpr std::string_view IdeographicSpace = "\x81\x40";
 // Length of the character that starts at `pos`: 2 for a lead byte with its trail byte, else 1.
 inline std::size_t characterLength(std::string_view text, std::size_t pos) {
   const auto b = static_cast<unsigned char>(text[pos]);
-  if (isLeadByte(b) && pos + 1 < text.size() &&
+  if (IsLeadByte(b) && pos + 1 < text.size() &&
       isTrailByte(static_cast<unsigned char>(text[pos + 1])))
     return 2;
   return 1;

@@ -357,7 +357,7 @@ std::vector<int> countChildren(const std::vector<Heading>& headings) {
 }
 
 std::vector<Heading> checkHeadings(const LineFile& file, Diagnostics& diagnostics) {
-  if (file.lines.size() != shape::EntryCount)
+  if (file.lines.size() != EntryCount)
     diagnostics.fault(
         file.path, 0,
         std::to_string(file.lines.size()) +
