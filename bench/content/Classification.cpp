@@ -3,7 +3,7 @@
 #include <QFile>
 #include <stdexcept>
 
-#include "CodePage.h"
+#include "FromCodePage.h"
 
 std::vector<Entry> ReadHeadings(const std::filesystem::path& file) {
   QFile in(file);

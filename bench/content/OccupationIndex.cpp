@@ -1,12 +1,12 @@
 #include "OccupationIndex.h"
 
-#include <QByteArray>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
 #include <set>
 #include <stdexcept>
+#include <string>
 
 #include "CodePage.h"
 #include "OccupationNames.h"
@@ -381,9 +381,9 @@ class IndexMaker {
         } else {
           listed.hasUnnumbered = true;
         }
-        std::vector<std::pair<QByteArray, QString>> sorted;
+        std::vector<std::pair<std::string, QString>> sorted;
         for (const Occupation& o : occupations) {
-          sorted.emplace_back(ToCodePage(o.reading + u'/' + o.name), Line(g, c.number, o));
+          sorted.emplace_back(Cp((o.reading + u'/' + o.name).toStdString()), Line(g, c.number, o));
         }
         std::sort(sorted.begin(), sorted.end());
         for (auto& [key, line] : sorted) content.lines.push_back(std::move(line));

@@ -14,10 +14,12 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "Classification.h"
 #include "CodePage.h"
 #include "ExplanationTexts.h"
+#include "FromCodePage.h"
 #include "OccupationIndex.h"
 #include "Random.h"
 
@@ -35,9 +37,10 @@ QByteArray ReadFile(const fs::path& path) {
   return in.readAll();
 }
 
-void WriteFile(const fs::path& path, const QByteArray& bytes) {
+void WriteFile(const fs::path& path, std::string_view bytes) {
   QFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+  const auto size = static_cast<qint64>(bytes.size());
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), size) != size)
     throw std::runtime_error("cannot write " + path.string());
 }
 
@@ -54,10 +57,10 @@ void Write(const fs::path& output, const std::vector<QString>& texts,
   fs::create_directories(output / "texts");
   for (std::size_t n = 0; n < texts.size(); ++n) {
     const QString name = QString::number(n).rightJustified(3, u'0') + u".txt"_s;
-    WriteFile(output / "texts" / name.toStdString(), ToCodePage(texts[n]));
+    WriteFile(output / "texts" / name.toStdString(), Cp(texts[n].toStdString()));
   }
-  QByteArray lines;
-  for (const QString& line : index) lines += ToCodePage(line) + '\n';
+  std::string lines;
+  for (const QString& line : index) lines += Cp(line.toStdString()) + '\n';
   WriteFile(output / "index.txt", lines);
 }
 

@@ -19,11 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "CodePage.h"
 #include "FixtureFiles.h"
 
 namespace {
-
-using fixture::Cp;
 
 std::string FilledPane() {
   std::string lines = Cp("人文科学、社会科学に関する研究の仕事に従事するものをいう。");

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CodePage.h"
 #include "System/Cp932.h"
 #include "Vcl/RichEdit.h"
 
@@ -23,10 +24,6 @@ namespace {
 using namespace std::string_view_literals;
 using vcl::AnsiString;
 using vcl::TRichEdit;
-
-AnsiString Cp(const char* utf8) {
-  return vcl::ToCodePage(QString::fromUtf8(utf8));
-}
 
 // A shown pane in a window of its own.
 class PaneTest : public testing::Test {

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "CodePage.h"
 #include "FixtureFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using fixture::Cp;
 
 const std::string LineEnd = "\r\n";
 

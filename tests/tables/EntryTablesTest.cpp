@@ -38,7 +38,7 @@ std::vector<std::string> readLines(const std::filesystem::path& path) {
   return lines;
 }
 
-const std::string IdeographicSpace = cp932("\u3000");
+const std::string IdeographicSpace = Cp("\u3000");
 
 TEST(EntryHeadings, AreDistinctAndElevenToFiftySevenBytesLong) {
   std::set<std::string_view> seen;
@@ -74,7 +74,7 @@ TEST(EntryHeadings, HoldTheSuppliedWordingAndMarks) {
       {469, "  80 その他の労務の職業"},
       {471, "    809 他に分類されない労務の職業"},
   };
-  for (const Case& c : cases) EXPECT_EQ(EntryHeadings[c.entry], cp932(c.heading)) << c.entry;
+  for (const Case& c : cases) EXPECT_EQ(EntryHeadings[c.entry], Cp(c.heading)) << c.entry;
 
   EXPECT_EQ(EntryHeadings[0].size(), 34u);
   // Half-width marks are single bytes, full-width ones double-byte characters.
@@ -105,7 +105,7 @@ TEST(MajorGroupLabels, AreEmptyForEntry0AndOneRunPerMajorGroupOrPart) {
   EXPECT_TRUE(MajorGroupLabels[0].empty());
   for (const Run& run : runs)
     for (EntryNumber e = run.first; e <= run.last; ++e)
-      EXPECT_EQ(MajorGroupLabels[e], cp932(run.label)) << "entry " << e;
+      EXPECT_EQ(MajorGroupLabels[e], Cp(run.label)) << "entry " << e;
 }
 
 TEST(MediumGroupLabels, AreEmptyExactlyAtTheThirteenTopLevelEntries) {
@@ -140,13 +140,13 @@ TEST(MediumGroupLabels, AreTheMediumGroupHeadingWithoutIndentation) {
       {469, "80 その他の労務の職業"},
       {471, "80 その他の労務の職業"},
   };
-  for (const Case& c : cases) EXPECT_EQ(MediumGroupLabels[c.entry], cp932(c.label)) << c.entry;
+  for (const Case& c : cases) EXPECT_EQ(MediumGroupLabels[c.entry], Cp(c.label)) << c.entry;
   EXPECT_EQ(MediumGroupLabels[78].size(), 9u);
 }
 
 TEST(EntryTexts, OpenWithABlackCircleAndTheUnindentedHeading) {
   for (EntryNumber e = 0; e < EntryCount; ++e) {
-    const std::string firstLine = cp932("●") + std::string(unindented(EntryHeadings[e]));
+    const std::string firstLine = Cp("●") + std::string(unindented(EntryHeadings[e]));
     const std::string_view text = EntryTexts[e];
     EXPECT_EQ(text.substr(0, text.find(CrLf)), firstLine) << "entry " << e;
   }
@@ -225,7 +225,7 @@ TEST(EntryTexts, UsageTextOpensWithTheGivenLinesAndEndsWithTheSignature) {
        "", ""});
   std::string signature;
   for (int i = 0; i < 21; ++i) signature += IdeographicSpace;
-  signature += cp932("錦野律宵");
+  signature += Cp("錦野律宵");
 
   const std::string_view usage = EntryTexts[0];
   EXPECT_TRUE(usage.starts_with(opening));

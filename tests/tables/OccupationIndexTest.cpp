@@ -37,8 +37,8 @@ std::ptrdiff_t cellOf(std::string_view line) {
 
 TEST(OccupationIndex, FirstAndLastCells) {
   ASSERT_FALSE(OccupationIndex.empty());
-  EXPECT_EQ(OccupationIndex.front(), cp932("011-10 緯度観測技術者/ｲﾄﾞｶﾝｿｸｷﾞｼﾞｭﾂｼｬ"));
-  EXPECT_EQ(OccupationIndex.back(), cp932("809-99 油かす肥料製造工/ﾕｶｽﾋﾘｮｳｾｲｿﾞｳｺｳ"));
+  EXPECT_EQ(OccupationIndex.front(), Cp("011-10 緯度観測技術者/ｲﾄﾞｶﾝｿｸｷﾞｼﾞｭﾂｼｬ"));
+  EXPECT_EQ(OccupationIndex.back(), Cp("809-99 油かす肥料製造工/ﾕｶｽﾋﾘｮｳｾｲｿﾞｳｺｳ"));
 }
 
 TEST(OccupationIndex, EveryLineIsCodeBlankNameSlashReading) {
@@ -58,7 +58,7 @@ TEST(OccupationIndex, EveryLineIsCodeBlankNameSlashReading) {
     EXPECT_EQ(std::count(line.begin(), line.end(), '/'), 1) << "cell " << cell;
     EXPECT_GT(line.find('/'), 7u) << "cell " << cell;
     EXPECT_FALSE(line.ends_with('/')) << "cell " << cell;
-    EXPECT_FALSE(holdsCharacter(line, cp932("\u3000"))) << "cell " << cell;
+    EXPECT_FALSE(holdsCharacter(line, Cp("\u3000"))) << "cell " << cell;
     EXPECT_TRUE(std::none_of(line.begin(), line.end(),
                              [](char c) { return (c >= 0 && c < 0x20) || c == 0x7F; }))
         << "cell " << cell;
@@ -90,7 +90,7 @@ TEST(OccupationIndex, KeepsTheSuppliedOrderWithinACode) {
   for (const auto& run : runs) {
     std::ptrdiff_t previous = -1;
     for (const char* line : run) {
-      const std::ptrdiff_t cell = cellOf(cp932(line));
+      const std::ptrdiff_t cell = cellOf(Cp(line));
       ASSERT_GE(cell, 0) << line;
       EXPECT_GT(cell, previous) << line;
       previous = cell;
@@ -100,10 +100,10 @@ TEST(OccupationIndex, KeepsTheSuppliedOrderWithinACode) {
 
 TEST(OccupationIndex, HoldsKaramiInItsIbmExtensionForm) {
   const std::string karami = "\xFB\xDF";  // U+9370; 0xEE 0xC3 is the NEC-selected duplicate
-  EXPECT_EQ(cp932("鍰"), karami);
+  EXPECT_EQ(Cp("鍰"), karami);
   for (const char* line :
        {"512-99 鍰選鉱員（銅製錬）/ｶﾗﾐｾﾝｺｳｲﾝ（ﾄﾞｳｾｲﾚﾝ）", "549-99 鍰（からみ）加工工/ｶﾗﾐｶｺｳｺｳ"}) {
-    const std::ptrdiff_t cell = cellOf(cp932(line));
+    const std::ptrdiff_t cell = cellOf(Cp(line));
     ASSERT_GE(cell, 0) << line;
     EXPECT_EQ(OccupationIndex[cell].substr(7, 2), karami);
   }
@@ -123,7 +123,7 @@ TEST(OccupationIndex, HoldsTheShortestAndLongestLines) {
        136},
   };
   for (const Case& c : cases) {
-    const std::string line = cp932(c.line);
+    const std::string line = Cp(c.line);
     EXPECT_EQ(line.size(), c.bytes) << c.line;
     EXPECT_GE(cellOf(line), 0) << c.line;
   }

@@ -48,7 +48,7 @@ TEST(OutlineNodes, NodeAtPreOrderPositionNIsEntryN) {
       {471, "809 他に分類されない労務の職業", 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(OutlineNodes[c.node].Text, cp932(c.text)) << "node " << c.node;
+    EXPECT_EQ(OutlineNodes[c.node].Text, Cp(c.text)) << "node " << c.node;
     EXPECT_EQ(OutlineNodes[c.node].ChildCount, c.children) << "node " << c.node;
   }
 }
@@ -94,10 +94,9 @@ TEST(OutlineNodes, FiveLabelsDifferFromHeadingsThatTheEntryTablesKeep) {
       {469, "80 その他の･労務の職業", "80 その他の労務の職業"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(OutlineNodes[c.entry].Text, cp932(c.node)) << "node " << c.entry;
-    EXPECT_EQ(unindented(EntryHeadings[c.entry]), cp932(c.heading)) << "entry " << c.entry;
-    EXPECT_TRUE(EntryTexts[c.entry].starts_with(cp932("●") + cp932(c.heading)))
-        << "entry " << c.entry;
+    EXPECT_EQ(OutlineNodes[c.entry].Text, Cp(c.node)) << "node " << c.entry;
+    EXPECT_EQ(unindented(EntryHeadings[c.entry]), Cp(c.heading)) << "entry " << c.entry;
+    EXPECT_TRUE(EntryTexts[c.entry].starts_with(Cp("●") + Cp(c.heading))) << "entry " << c.entry;
   }
   int differing = 0;
   for (EntryNumber n = 0; n < EntryCount; ++n)

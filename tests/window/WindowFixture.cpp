@@ -53,10 +53,6 @@ void WindowTest::ClickRow(vcl::TListView* list, int row) {
   Click(widget->viewport(), rect.center());
 }
 
-AnsiString WindowTest::Cp(const char* utf8) {
-  return vcl::ToCodePage(QString::fromUtf8(utf8));
-}
-
 std::string WindowTest::Utf8(std::string_view bytes) {
   return vcl::ToUnicode(bytes).toStdString();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "CodePage.h"
 #include "Unit1.h"
 
 class WindowTest : public testing::Test {
@@ -34,8 +35,6 @@ class WindowTest : public testing::Test {
   // Clicks row `row` of a result list.
   static void ClickRow(vcl::TListView* list, int row);
 
-  // Code page 932 bytes of a UTF-8 text.
-  static AnsiString Cp(const char* utf8);
   // UTF-8 of code page 932 bytes, for readable failure messages.
   static std::string Utf8(std::string_view bytes);
 
