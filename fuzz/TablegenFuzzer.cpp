@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream messages;
   Diagnostics diagnostics(messages);
   auto lines = [&](std::string_view name, const std::string& original) {
-    return splitLines(std::string(name), file == name ? bytes : std::string_view(original),
+    return SplitLines(std::string(name), file == name ? bytes : std::string_view(original),
                       diagnostics);
   };
   TextFolder texts{TextsFolder, {}};
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ContentSource source{lines(HeadingsFile, base.headings),
                              lines(NodeTextsFile, base.nodeTexts), std::move(texts),
                              lines(IndexFile, base.index)};
-  const std::optional<TableContent> content = checkContent(source, diagnostics);
+  const std::optional<TableContent> content = CheckContent(source, diagnostics);
 
   const std::string report = messages.str();
   std::size_t reported = 0;
@@ -137,13 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++reported;
     start = end + 1;
   }
-  if (reported != diagnostics.count()) Fail("a message spans more than one line", report);
+  if (reported != diagnostics.Count()) Fail("a message spans more than one line", report);
   if (content.has_value() == (reported != 0))
     Fail(content ? "tables given despite faults" : "content rejected without a message", report);
 
   if (content) {
     std::ostringstream tables;
-    writeTables(tables, *content);
+    WriteTables(tables, *content);
     if (tables.str().find("EntryHeadings[EntryCount]") == std::string::npos)
       Fail("accepted content gave no tables", report);
   }

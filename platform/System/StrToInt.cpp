@@ -36,12 +36,12 @@ std::optional<int> ParseDecimal(std::string_view text) {
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   // The magnitude of INT32_MIN, the largest any accepted text can have.
-  constexpr std::int64_t kMaxMagnitude = std::int64_t{INT32_MAX} + 1;
+  constexpr std::int64_t MaxMagnitude = std::int64_t{INT32_MAX} + 1;
   std::int64_t magnitude = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > kMaxMagnitude) return std::nullopt;
+    if (magnitude > MaxMagnitude) return std::nullopt;
   }
   const std::int64_t value = negative ? -magnitude : magnitude;
   if (value > INT32_MAX) return std::nullopt;
@@ -64,11 +64,11 @@ std::optional<int> ParseInteger(std::string_view text) {
 int StrToInt(std::string_view text) {
   if (const std::optional<int> value = ParseInteger(text)) return *value;
   // "' は整数ではありません" ("' is not an integer") in code page 932.
-  constexpr std::string_view kNotAnInteger =
+  constexpr std::string_view NotAnInteger =
       "' \x82\xCD\x90\xAE\x90\x94\x82\xC5\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1";
   AnsiString message = "'";
   message.append(text);
-  message.append(kNotAnInteger);
+  message.append(NotAnInteger);
   throw EConvertError(std::move(message));
 }
 

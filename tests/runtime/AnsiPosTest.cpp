@@ -30,7 +30,7 @@ TEST_P(AnsiPosTest, FindsFirstMatchOnACharacterBoundary) {
   EXPECT_EQ(vcl::AnsiPos(c.sub, c.s), c.expected);
 }
 
-const AnsiPosCase kAnsiPosCases[] = {
+const AnsiPosCase AnsiPosCases[] = {
     {"AsciiInside", "b", "abc", 2},
     {"WholeText", "abc", "abc", 1},
     {"AtTheEnd", "c", "abc", 3},
@@ -66,7 +66,7 @@ const AnsiPosCase kAnsiPosCases[] = {
     {"ByteAfterEvenRunStandsAlone", "A", "\x81\x83\x81\x83\x81\x83\x81\x83\x41", 9},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnsiPosTest, testing::ValuesIn(kAnsiPosCases),
+INSTANTIATE_TEST_SUITE_P(Cases, AnsiPosTest, testing::ValuesIn(AnsiPosCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A run of lead-byte values as long as a whole explanation text, with a candidate at every
@@ -109,14 +109,14 @@ int ReferenceAnsiPos(std::string_view sub, std::string_view s) {
 // Texts up to `maxTextLength` bytes of bytes that are lead values, trail values, both, and
 // neither.
 void ExpectAgreementOnRandomTexts(int maxTextLength, int rounds) {
-  constexpr std::string_view kAlphabet = "\x41\x81\x83\xA5\x40";
+  constexpr std::string_view Alphabet = "\x41\x81\x83\xA5\x40";
   std::mt19937 random(932);
-  std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+  std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
   std::uniform_int_distribution<int> subLength(1, 3);
   std::uniform_int_distribution<int> textLength(0, maxTextLength);
   auto make = [&](int length) {
     std::string bytes;
-    for (int i = 0; i < length; ++i) bytes += kAlphabet[pick(random)];
+    for (int i = 0; i < length; ++i) bytes += Alphabet[pick(random)];
     return bytes;
   };
   for (int round = 0; round < rounds; ++round) {

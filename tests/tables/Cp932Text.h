@@ -11,7 +11,7 @@
 inline constexpr std::string_view CrLf = "\r\n";
 
 // Lines joined by CR LF, as the explanation texts are stored.
-inline std::string crLfLines(std::initializer_list<std::string_view> utf8Lines) {
+inline std::string CrLfLines(std::initializer_list<std::string_view> utf8Lines) {
   std::string text;
   bool first = true;
   for (const std::string_view line : utf8Lines) {

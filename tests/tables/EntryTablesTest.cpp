@@ -17,23 +17,23 @@
 
 namespace {
 
-std::string_view unindented(std::string_view heading) {
+std::string_view Unindented(std::string_view heading) {
   return heading.substr(std::min(heading.find_first_not_of(' '), heading.size()));
 }
 
-std::size_t indentation(std::string_view heading) {
-  return heading.size() - unindented(heading).size();
+std::size_t Indentation(std::string_view heading) {
+  return heading.size() - Unindented(heading).size();
 }
 
-std::string readFile(const std::filesystem::path& path) {
+std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The lines of a file whose lines end with LF (the last one may lack it).
-std::vector<std::string> readLines(const std::filesystem::path& path) {
+std::vector<std::string> ReadLines(const std::filesystem::path& path) {
   std::vector<std::string> lines;
-  std::istringstream in(readFile(path));
+  std::istringstream in(ReadFile(path));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
@@ -119,8 +119,8 @@ TEST(MediumGroupLabels, AreTheMediumGroupHeadingWithoutIndentation) {
   std::set<std::string_view> labels;
   for (EntryNumber e = 0; e < EntryCount; ++e) {
     const std::string_view heading = EntryHeadings[e];
-    if (indentation(heading) == 0) continue;
-    if (indentation(heading) == 2) medium = unindented(heading);
+    if (Indentation(heading) == 0) continue;
+    if (Indentation(heading) == 2) medium = Unindented(heading);
     EXPECT_EQ(MediumGroupLabels[e], medium) << "entry " << e;
     labels.insert(MediumGroupLabels[e]);
   }
@@ -146,7 +146,7 @@ TEST(MediumGroupLabels, AreTheMediumGroupHeadingWithoutIndentation) {
 
 TEST(EntryTexts, OpenWithABlackCircleAndTheUnindentedHeading) {
   for (EntryNumber e = 0; e < EntryCount; ++e) {
-    const std::string firstLine = Cp("●") + std::string(unindented(EntryHeadings[e]));
+    const std::string firstLine = Cp("●") + std::string(Unindented(EntryHeadings[e]));
     const std::string_view text = EntryTexts[e];
     EXPECT_EQ(text.substr(0, text.find(CrLf)), firstLine) << "entry " << e;
   }
@@ -176,17 +176,17 @@ TEST(EntryTexts, HoldTheTextsGivenInFull) {
   };
   const Case cases[] = {
       {150,
-       crLfLines(
+       CrLfLines(
            {"●32 商品販売の職業", "", "◇有体的商品の仕入･販売などの仕事に従事するものをいう｡"}),
        77},
       {233,
-       crLfLines({"●H 運輸･通信の職業", "", "\u3000",
+       CrLfLines({"●H 運輸･通信の職業", "", "\u3000",
                   "◇機関車・電車・自動車・船舶・航空機の運転・操縦、通信機の操作､およびその他の関連"
                   "する作業に従事するものをいう｡"}),
        137},
-      {261, crLfLines({"●I-1 製造･制作の職業", "", "\u3000", "\u3000"}), 31},
+      {261, CrLfLines({"●I-1 製造･制作の職業", "", "\u3000", "\u3000"}), 31},
       {411,
-       crLfLines({"●717 印判師", "",
+       CrLfLines({"●717 印判師", "",
                   "◇印判を作るため､材料に文字などを刻む作業に従事するものをいう｡", "",
                   "○717-10 印判工", "\u3000   -11 印判彫刻師",
                   "\u3000"
@@ -204,7 +204,7 @@ TEST(EntryTexts, HoldTheTextsGivenInFull) {
 }
 
 TEST(EntryTexts, UsageTextOpensWithTheGivenLinesAndEndsWithTheSignature) {
-  const std::string opening = crLfLines(
+  const std::string opening = CrLfLines(
       {"●労働省編職業分類（平成１１年改訂）",
        "\u3000このプログラムは公共職業安定所の業務などに使われている職業分類表を検索するもの"
        "です。",
@@ -237,15 +237,15 @@ TEST(EntryTexts, UsageTextOpensWithTheGivenLinesAndEndsWithTheSignature) {
 // files' bytes exactly, whatever bytes follow an escape.
 TEST(GeneratedTables, HoldTheContentFilesByteForByte) {
   const std::filesystem::path content = CLASSIFICATION_CONTENT_DIR;
-  const std::vector<std::string> headings = readLines(content / "headings.txt");
+  const std::vector<std::string> headings = ReadLines(content / "headings.txt");
   ASSERT_EQ(headings.size(), static_cast<std::size_t>(EntryCount));
   for (EntryNumber e = 0; e < EntryCount; ++e) {
     EXPECT_EQ(EntryHeadings[e], headings[e]) << "entry " << e;
     char name[8];
     std::snprintf(name, sizeof name, "%03d.txt", e);
-    EXPECT_EQ(EntryTexts[e], readFile(content / "texts" / name)) << "entry " << e;
+    EXPECT_EQ(EntryTexts[e], ReadFile(content / "texts" / name)) << "entry " << e;
   }
-  const std::vector<std::string> index = readLines(content / "index.txt");
+  const std::vector<std::string> index = ReadLines(content / "index.txt");
   ASSERT_EQ(OccupationIndex.size(), index.size());
   for (std::size_t i = 0; i < index.size(); ++i)
     EXPECT_EQ(OccupationIndex[i], index[i]) << "cell " << i;

@@ -15,7 +15,7 @@
 namespace {
 
 // True when `ch` occurs in `text` starting on a character boundary.
-bool holdsCharacter(std::string_view text, std::string_view ch) {
+bool HoldsCharacter(std::string_view text, std::string_view ch) {
   for (std::size_t pos = 0; pos < text.size();) {
     if (text.substr(pos, ch.size()) == ch) return true;
     pos += IsLeadByte(static_cast<unsigned char>(text[pos])) ? 2 : 1;
@@ -23,14 +23,14 @@ bool holdsCharacter(std::string_view text, std::string_view ch) {
   return false;
 }
 
-std::set<std::string_view> minorGroupCodes() {
+std::set<std::string_view> MinorGroupCodes() {
   std::set<std::string_view> codes;
   for (EntryNumber e = 0; e < EntryCount; ++e)
     if (EntryHeadings[e].starts_with("    ")) codes.insert(EntryHeadings[e].substr(4, 3));
   return codes;
 }
 
-std::ptrdiff_t cellOf(std::string_view line) {
+std::ptrdiff_t CellOf(std::string_view line) {
   const auto at = std::find(OccupationIndex.begin(), OccupationIndex.end(), line);
   return at == OccupationIndex.end() ? -1 : at - OccupationIndex.begin();
 }
@@ -42,7 +42,7 @@ TEST(OccupationIndex, FirstAndLastCells) {
 }
 
 TEST(OccupationIndex, EveryLineIsCodeBlankNameSlashReading) {
-  const std::set<std::string_view> minorGroups = minorGroupCodes();
+  const std::set<std::string_view> minorGroups = MinorGroupCodes();
   ASSERT_EQ(minorGroups.size(), 379u);
   std::set<std::string_view> seen;
   for (std::size_t cell = 0; cell < OccupationIndex.size(); ++cell) {
@@ -58,7 +58,7 @@ TEST(OccupationIndex, EveryLineIsCodeBlankNameSlashReading) {
     EXPECT_EQ(std::count(line.begin(), line.end(), '/'), 1) << "cell " << cell;
     EXPECT_GT(line.find('/'), 7u) << "cell " << cell;
     EXPECT_FALSE(line.ends_with('/')) << "cell " << cell;
-    EXPECT_FALSE(holdsCharacter(line, Cp("\u3000"))) << "cell " << cell;
+    EXPECT_FALSE(HoldsCharacter(line, Cp("\u3000"))) << "cell " << cell;
     EXPECT_TRUE(std::none_of(line.begin(), line.end(),
                              [](char c) { return (c >= 0 && c < 0x20) || c == 0x7F; }))
         << "cell " << cell;
@@ -90,7 +90,7 @@ TEST(OccupationIndex, KeepsTheSuppliedOrderWithinACode) {
   for (const auto& run : runs) {
     std::ptrdiff_t previous = -1;
     for (const char* line : run) {
-      const std::ptrdiff_t cell = cellOf(Cp(line));
+      const std::ptrdiff_t cell = CellOf(Cp(line));
       ASSERT_GE(cell, 0) << line;
       EXPECT_GT(cell, previous) << line;
       previous = cell;
@@ -103,11 +103,11 @@ TEST(OccupationIndex, HoldsKaramiInItsIbmExtensionForm) {
   EXPECT_EQ(Cp("鍰"), karami);
   for (const char* line :
        {"512-99 鍰選鉱員（銅製錬）/ｶﾗﾐｾﾝｺｳｲﾝ（ﾄﾞｳｾｲﾚﾝ）", "549-99 鍰（からみ）加工工/ｶﾗﾐｶｺｳｺｳ"}) {
-    const std::ptrdiff_t cell = cellOf(Cp(line));
+    const std::ptrdiff_t cell = CellOf(Cp(line));
     ASSERT_GE(cell, 0) << line;
     EXPECT_EQ(OccupationIndex[cell].substr(7, 2), karami);
   }
-  for (const IndexLine line : OccupationIndex) EXPECT_FALSE(holdsCharacter(line, "\xEE\xC3"));
+  for (const IndexLine line : OccupationIndex) EXPECT_FALSE(HoldsCharacter(line, "\xEE\xC3"));
 }
 
 TEST(OccupationIndex, HoldsTheShortestAndLongestLines) {
@@ -125,7 +125,7 @@ TEST(OccupationIndex, HoldsTheShortestAndLongestLines) {
   for (const Case& c : cases) {
     const std::string line = Cp(c.line);
     EXPECT_EQ(line.size(), c.bytes) << c.line;
-    EXPECT_GE(cellOf(line), 0) << c.line;
+    EXPECT_GE(CellOf(line), 0) << c.line;
   }
 }
 

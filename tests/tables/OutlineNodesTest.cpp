@@ -12,18 +12,18 @@
 
 namespace {
 
-std::string_view unindented(std::string_view heading) {
+std::string_view Unindented(std::string_view heading) {
   return heading.substr(std::min(heading.find_first_not_of(' '), heading.size()));
 }
 
 // Walks the subtree of the node at `next` as the window fills its outline, recording each
 // node's level; returns false when a count runs past the table.
-bool walk(int& next, int level, std::array<int, EntryCount>& levels) {
+bool Walk(int& next, int level, std::array<int, EntryCount>& levels) {
   if (next >= EntryCount) return false;
   const int node = next++;
   levels[node] = level;
   for (int child = 0; child < OutlineNodes[node].ChildCount; ++child)
-    if (!walk(next, level + 1, levels)) return false;
+    if (!Walk(next, level + 1, levels)) return false;
   return true;
 }
 
@@ -57,7 +57,7 @@ TEST(OutlineNodes, LevelsFromTheCountsMatchTheHeadingsIndentation) {
   std::array<int, EntryCount> levels{};
   int next = 0, topLevel = 0;
   while (next < EntryCount) {
-    ASSERT_TRUE(walk(next, 0, levels)) << "a children count runs past the last node";
+    ASSERT_TRUE(Walk(next, 0, levels)) << "a children count runs past the last node";
     ++topLevel;
   }
   EXPECT_EQ(topLevel, 13);
@@ -66,7 +66,7 @@ TEST(OutlineNodes, LevelsFromTheCountsMatchTheHeadingsIndentation) {
   int withChildren = 0, children = 0, mostAmongMediumGroups = 0;
   for (EntryNumber n = 0; n < EntryCount; ++n) {
     const std::string_view heading = EntryHeadings[n];
-    EXPECT_EQ(levels[n] * 2, static_cast<int>(heading.size() - unindented(heading).size()))
+    EXPECT_EQ(levels[n] * 2, static_cast<int>(heading.size() - Unindented(heading).size()))
         << "node " << n;
     ++perLevel[levels[n]];
     withChildren += OutlineNodes[n].ChildCount > 0 ? 1 : 0;
@@ -95,12 +95,12 @@ TEST(OutlineNodes, FiveLabelsDifferFromHeadingsThatTheEntryTablesKeep) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(OutlineNodes[c.entry].Text, Cp(c.node)) << "node " << c.entry;
-    EXPECT_EQ(unindented(EntryHeadings[c.entry]), Cp(c.heading)) << "entry " << c.entry;
+    EXPECT_EQ(Unindented(EntryHeadings[c.entry]), Cp(c.heading)) << "entry " << c.entry;
     EXPECT_TRUE(EntryTexts[c.entry].starts_with(Cp("●") + Cp(c.heading))) << "entry " << c.entry;
   }
   int differing = 0;
   for (EntryNumber n = 0; n < EntryCount; ++n)
-    differing += OutlineNodes[n].Text != unindented(EntryHeadings[n]) ? 1 : 0;
+    differing += OutlineNodes[n].Text != Unindented(EntryHeadings[n]) ? 1 : 0;
   EXPECT_EQ(differing, 5);
 }
 

@@ -21,23 +21,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
+std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeFile(const fs::path& path, const std::string& bytes) {
+void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::vector<std::string> splitLines(const std::string& bytes) {
+std::vector<std::string> SplitLines(const std::string& bytes) {
   std::vector<std::string> lines;
   std::istringstream in(bytes);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
 
-std::string joinLines(const std::vector<std::string>& lines) {
+std::string JoinLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + '\n';
   return bytes;
@@ -50,27 +50,27 @@ struct Content {
   std::vector<std::string> nodeTexts;
   std::vector<std::string> index;
 
-  static Content load(const fs::path& dir) {
-    Content content{splitLines(readFile(dir / "headings.txt")),
+  static Content Load(const fs::path& dir) {
+    Content content{SplitLines(ReadFile(dir / "headings.txt")),
                     {},
-                    splitLines(readFile(dir / "outline-node-texts.txt")),
-                    splitLines(readFile(dir / "index.txt"))};
+                    SplitLines(ReadFile(dir / "outline-node-texts.txt")),
+                    SplitLines(ReadFile(dir / "index.txt"))};
     for (const auto& file : fs::directory_iterator(dir / "texts"))
-      content.texts[file.path().filename().string()] = readFile(file.path());
+      content.texts[file.path().filename().string()] = ReadFile(file.path());
     return content;
   }
 
-  void write(const fs::path& dir) const {
+  void Write(const fs::path& dir) const {
     fs::create_directories(dir / "texts");
-    writeFile(dir / "headings.txt", joinLines(headings));
-    writeFile(dir / "outline-node-texts.txt", joinLines(nodeTexts));
-    writeFile(dir / "index.txt", joinLines(index));
-    for (const auto& [name, bytes] : texts) writeFile(dir / "texts" / name, bytes);
+    WriteFile(dir / "headings.txt", JoinLines(headings));
+    WriteFile(dir / "outline-node-texts.txt", JoinLines(nodeTexts));
+    WriteFile(dir / "index.txt", JoinLines(index));
+    for (const auto& [name, bytes] : texts) WriteFile(dir / "texts" / name, bytes);
   }
 };
 
-const Content& repositoryContent() {
-  static const Content content = Content::load(REPOSITORY_CONTENT_DIR);
+const Content& RepositoryContent() {
+  static const Content content = Content::Load(REPOSITORY_CONTENT_DIR);
   return content;
 }
 
@@ -79,7 +79,7 @@ struct Outcome {
   std::string output;
 };
 
-Outcome runTablegen(const std::string& arguments) {
+Outcome RunTablegen(const std::string& arguments) {
   const std::string command = std::string("'") + TABLEGEN_PATH + "' " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, "cannot start " + command};
@@ -100,14 +100,14 @@ class TablegenTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  fs::path contentDir() const { return dir_ / "content"; }
-  fs::path output() const { return dir_ / "tables.cpp"; }
+  fs::path ContentDir() const { return dir_ / "content"; }
+  fs::path Output() const { return dir_ / "tables.cpp"; }
 
   // Runs the generator over `content`, with an output file left from an earlier run.
-  Outcome generate(const Content& content, const std::string& moreArguments = "") {
-    content.write(contentDir());
-    writeFile(output(), "// tables of an earlier run\n");
-    return runTablegen("--content '" + contentDir().string() + "' --output '" + output().string() +
+  Outcome Generate(const Content& content, const std::string& moreArguments = "") {
+    content.Write(ContentDir());
+    WriteFile(Output(), "// tables of an earlier run\n");
+    return RunTablegen("--content '" + ContentDir().string() + "' --output '" + Output().string() +
                        "' " + moreArguments);
   }
 
@@ -115,10 +115,10 @@ class TablegenTest : public ::testing::Test {
 };
 
 TEST_F(TablegenTest, WritesTablesForTheRepositoryContent) {
-  const Outcome run = generate(repositoryContent());
+  const Outcome run = Generate(RepositoryContent());
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "");
-  const std::string tables = readFile(output());
+  const std::string tables = ReadFile(Output());
   EXPECT_NE(tables.find("constinit const std::string_view EntryHeadings[EntryCount] = {"),
             std::string::npos);
   EXPECT_NE(tables.find("constinit const std::span<const IndexLine> OccupationIndex"),
@@ -126,24 +126,24 @@ TEST_F(TablegenTest, WritesTablesForTheRepositoryContent) {
 }
 
 TEST_F(TablegenTest, AcceptsBytesThatOnlyLookLikeAForbiddenCharacter) {
-  Content content = repositoryContent();
+  Content content = RepositoryContent();
   // "＝" (0x81 0x81) and "@": the bytes 0x81 0x40 of an ideographic space straddle two
   // characters, and so do not form one.
   content.index[0].insert(content.index[0].find('/'), "\x81\x81@");
   // Katakana whose trail bytes have the values of ASCII letters: "ア" is 0x83 0x41.
   content.headings[3] += "\x83\x41";
   content.texts["003.txt"] += "\x83\x41";
-  const Outcome run = generate(content);
+  const Outcome run = Generate(content);
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST_F(TablegenTest, ReportsEveryFaultOfEveryFile) {
-  Content content = repositoryContent();
+  Content content = RepositoryContent();
   content.headings[2].insert(4, " ");
   content.texts["150.txt"].replace(content.texts["150.txt"].rfind("\r\n"), 2, "\n");
   content.index[7] = "034-20 CE";
   content.nodeTexts.push_back("472\t");
-  const Outcome run = generate(content);
+  const Outcome run = Generate(content);
   EXPECT_EQ(run.status, 1);
   for (const char* expected :
        {"headings.txt:3: error: the name holds an ASCII blank",
@@ -155,12 +155,12 @@ TEST_F(TablegenTest, ReportsEveryFaultOfEveryFile) {
 }
 
 TEST_F(TablegenTest, PartsNamedOnTheirOwnTakePrecedenceOverTheContentFolder) {
-  Content texts = repositoryContent();
+  Content texts = RepositoryContent();
   texts.texts["150.txt"] += '\t';
-  texts.write(dir_ / "other");
+  texts.Write(dir_ / "other");
   const Outcome run =
-      runTablegen("--content '" REPOSITORY_CONTENT_DIR "' --texts '" +
-                  (dir_ / "other" / "texts").string() + "' --output '" + output().string() + "'");
+      RunTablegen("--content '" REPOSITORY_CONTENT_DIR "' --texts '" +
+                  (dir_ / "other" / "texts").string() + "' --output '" + Output().string() + "'");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find((dir_ / "other" / "texts" / "150.txt").string() +
                             ":3: error: control byte 0x09"),
@@ -169,7 +169,7 @@ TEST_F(TablegenTest, PartsNamedOnTheirOwnTakePrecedenceOverTheContentFolder) {
 }
 
 TEST_F(TablegenTest, RejectsAnIncompleteCommandLine) {
-  const Outcome run = runTablegen("--content '" REPOSITORY_CONTENT_DIR "'");
+  const Outcome run = RunTablegen("--content '" REPOSITORY_CONTENT_DIR "'");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.output.find("usage: tablegen"), std::string::npos);
 }
@@ -337,13 +337,13 @@ const Fault Faults[] = {
 class TablegenRejects : public TablegenTest, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(TablegenRejects, MalformedContentWithAMessageAndNoTables) {
-  Content content = repositoryContent();
+  Content content = RepositoryContent();
   GetParam().put(content);
-  const Outcome run = generate(content);
+  const Outcome run = Generate(content);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("no tables written"), std::string::npos) << run.output;
-  EXPECT_FALSE(fs::exists(output()));
+  EXPECT_FALSE(fs::exists(Output()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, TablegenRejects, ::testing::ValuesIn(Faults),

@@ -18,4 +18,4 @@ struct ContentSource {
 // Checks every part of the content and reports each fault. When `diagnostics` holds no fault at
 // all, those of reading the files included, it gives the tables' content, which views the bytes
 // of `source`; otherwise nothing.
-std::optional<TableContent> checkContent(const ContentSource& source, Diagnostics& diagnostics);
+std::optional<TableContent> CheckContent(const ContentSource& source, Diagnostics& diagnostics);

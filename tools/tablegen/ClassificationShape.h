@@ -16,7 +16,7 @@ struct TopLevelEntry {
   std::string_view code;  // empty for the edition entry
   int firstMedium;
   int lastMedium;
-  constexpr int mediumCount() const { return lastMedium - firstMedium + 1; }
+  constexpr int MediumCount() const { return lastMedium - firstMedium + 1; }
 };
 
 // In outline order: the edition entry, the major groups "A" to "I", the parts of "I".

@@ -10,13 +10,13 @@
 #include "Diagnostics.h"
 #include "Headings.h"
 
-void checkTexts(const TextFolder& folder, const std::vector<Heading>& headings,
+void CheckTexts(const TextFolder& folder, const std::vector<Heading>& headings,
                 Diagnostics& diagnostics);
 
 // Returns the node texts by entry number; lines with a fault are left out.
-std::map<int, std::string> checkNodeTexts(const LineFile& file,
+std::map<int, std::string> CheckNodeTexts(const LineFile& file,
                                           const std::vector<Heading>& headings,
                                           Diagnostics& diagnostics);
 
-void checkIndex(const LineFile& file, const std::vector<Heading>& headings,
+void CheckIndex(const LineFile& file, const std::vector<Heading>& headings,
                 Diagnostics& diagnostics);

@@ -16,17 +16,17 @@ struct LineFile {
   std::vector<std::string> lines;
 };
 
-LineFile readLineFile(const std::filesystem::path& path, Diagnostics& diagnostics);
+LineFile ReadLineFile(const std::filesystem::path& path, Diagnostics& diagnostics);
 
 // The lines of a file's bytes; `path` names the file in the messages.
-LineFile splitLines(std::string path, std::string_view bytes, Diagnostics& diagnostics);
+LineFile SplitLines(std::string path, std::string_view bytes, Diagnostics& diagnostics);
 
 // The explanation texts, one file per entry: "000.txt" to "471.txt".
 struct TextFolder {
   std::filesystem::path path;
   std::vector<std::optional<std::string>> texts;  // by entry; empty when the file is missing
 
-  std::string filePath(int entry) const;
+  std::string FilePath(int entry) const;
 };
 
-TextFolder readTextFolder(const std::filesystem::path& path, Diagnostics& diagnostics);
+TextFolder ReadTextFolder(const std::filesystem::path& path, Diagnostics& diagnostics);

@@ -2,13 +2,13 @@
 
 namespace cp932 {
 
-std::size_t firstInvalidByte(std::string_view text) {
+std::size_t FirstInvalidByte(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     const auto b = static_cast<unsigned char>(text[pos]);
     if (IsLeadByte(b)) {
-      if (characterLength(text, pos) != 2) return pos;
+      if (CharacterLength(text, pos) != 2) return pos;
       pos += 2;
-    } else if (isSingleByte(b)) {
+    } else if (IsSingleByte(b)) {
       ++pos;
     } else {
       return pos;
@@ -17,19 +17,19 @@ std::size_t firstInvalidByte(std::string_view text) {
   return std::string_view::npos;
 }
 
-bool containsCharacter(std::string_view text, std::string_view ch) {
+bool ContainsCharacter(std::string_view text, std::string_view ch) {
   bool found = false;
-  forEachCharacter(text, [&](std::string_view c) { found = found || c == ch; });
+  ForEachCharacter(text, [&](std::string_view c) { found = found || c == ch; });
   return found;
 }
 
-std::size_t firstControlByte(std::string_view text) {
+std::size_t FirstControlByte(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size(); ++pos)
-    if (isControlByte(static_cast<unsigned char>(text[pos]))) return pos;
+    if (IsControlByte(static_cast<unsigned char>(text[pos]))) return pos;
   return std::string_view::npos;
 }
 
-std::string hexByte(unsigned char b) {
+std::string HexByte(unsigned char b) {
   static constexpr char Digits[] = "0123456789ABCDEF";
   return {'0', 'x', Digits[b >> 4], Digits[b & 0xF]};
 }

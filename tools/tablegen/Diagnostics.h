@@ -12,14 +12,14 @@ class Diagnostics {
   explicit Diagnostics(std::ostream& out) : out_(out) {}
 
   // A fault of a whole file has line 0 and is reported without a line number.
-  void fault(std::string_view file, std::size_t line, std::string_view rule) {
+  void Fault(std::string_view file, std::size_t line, std::string_view rule) {
     out_ << file;
     if (line != 0) out_ << ':' << line;
     out_ << ": error: " << rule << '\n';
     ++count_;
   }
 
-  std::size_t count() const { return count_; }
+  std::size_t Count() const { return count_; }
 
  private:
   std::ostream& out_;

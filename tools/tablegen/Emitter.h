@@ -17,4 +17,4 @@ struct TableContent {
 };
 
 // Writes the source that defines the declarations of data/Unit2.h.
-void writeTables(std::ostream& out, const TableContent& content);
+void WriteTables(std::ostream& out, const TableContent& content);

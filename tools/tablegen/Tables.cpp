@@ -1,6 +1,6 @@
 #include "Tables.h"
 
-OutlineTree deriveOutline(const std::vector<Heading>& headings,
+OutlineTree DeriveOutline(const std::vector<Heading>& headings,
                           const std::map<int, std::string>& nodeTexts) {
   OutlineTree outline;
   for (std::size_t n = 0; n < headings.size(); ++n) {
@@ -8,11 +8,11 @@ OutlineTree deriveOutline(const std::vector<Heading>& headings,
     outline.texts.emplace_back(text != nodeTexts.end() ? std::string_view(text->second)
                                                        : headings[n].unindented);
   }
-  outline.childCounts = countChildren(headings);
+  outline.childCounts = CountChildren(headings);
   return outline;
 }
 
-GroupLabels deriveGroupLabels(const std::vector<Heading>& headings) {
+GroupLabels DeriveGroupLabels(const std::vector<Heading>& headings) {
   GroupLabels labels;
   std::string_view majorGroup;  // the heading of the last major group
   std::string major, medium;

@@ -14,7 +14,7 @@ struct OutlineTree {
 
 // The nodes in pre-order, one per entry: the level comes from the heading's indentation, the
 // text is the heading without it unless `nodeTexts` gives the entry another wording.
-OutlineTree deriveOutline(const std::vector<Heading>& headings,
+OutlineTree DeriveOutline(const std::vector<Heading>& headings,
                           const std::map<int, std::string>& nodeTexts);
 
 struct GroupLabels {
@@ -22,4 +22,4 @@ struct GroupLabels {
   std::vector<std::string> medium;  // the medium group's heading without indentation
 };
 
-GroupLabels deriveGroupLabels(const std::vector<Heading>& headings);
+GroupLabels DeriveGroupLabels(const std::vector<Heading>& headings);

@@ -35,7 +35,7 @@ constexpr std::string_view Usage =
     "  --content DIR   a folder holding headings.txt, texts/, outline-node-texts.txt and\n"
     "                  index.txt; the other options override single parts of it\n";
 
-std::optional<Options> parseOptions(int argc, char** argv) {
+std::optional<Options> ParseOptions(int argc, char** argv) {
   std::optional<fs::path> content;
   Options options;
   const std::map<std::string_view, std::optional<fs::path>*> targets{
@@ -61,7 +61,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = parseOptions(argc, argv);
+  const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
     std::cerr << Usage;
     return 2;
@@ -72,12 +72,12 @@ int main(int argc, char** argv) {
 
   Diagnostics diagnostics(std::cerr);
   const ContentSource source{
-      readLineFile(*options->headings, diagnostics), readLineFile(*options->outline, diagnostics),
-      readTextFolder(*options->texts, diagnostics), readLineFile(*options->index, diagnostics)};
-  const std::optional<TableContent> content = checkContent(source, diagnostics);
+      ReadLineFile(*options->headings, diagnostics), ReadLineFile(*options->outline, diagnostics),
+      ReadTextFolder(*options->texts, diagnostics), ReadLineFile(*options->index, diagnostics)};
+  const std::optional<TableContent> content = CheckContent(source, diagnostics);
   if (!content) {
-    std::cerr << "tablegen: " << diagnostics.count()
-              << (diagnostics.count() == 1 ? " fault" : " faults")
+    std::cerr << "tablegen: " << diagnostics.Count()
+              << (diagnostics.Count() == 1 ? " fault" : " faults")
               << " in the classification content; no tables written\n";
     return 1;
   }
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   const fs::path partial = fs::path(output).concat(".partial");
   {
     std::ofstream out(partial, std::ios::binary);
-    writeTables(out, *content);
+    WriteTables(out, *content);
     if (!out.flush()) {
       std::cerr << partial.string() << ": error: cannot be written\n";
       return 1;
