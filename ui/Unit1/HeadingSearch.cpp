@@ -9,6 +9,8 @@ void TForm1::Edit1Change(TObject*) {
 
   int n = 0;
   ListView1->Items()->Clear();
+  // Emptying a carrier that holds a word runs its change handler at once, by re-entry: it hides
+  // its result list and empties the hit count. So the list is shown only after both.
   Edit2->SetText("");
   Edit3->SetText("");
   ListView1->SetVisible(true);

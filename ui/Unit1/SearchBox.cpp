@@ -1,5 +1,9 @@
 // The search box, the three mode buttons, the clear button and the right-button search. They only
-// hand the search word to the carrier of the chosen mode; the carrier's change handler searches.
+// hand the search word to the carrier of the chosen mode (Edit1, Edit2 or Edit3), and the
+// carrier's change handler searches: typing, a right-button search and a mode click all come
+// down to one assignment of a carrier. A mode click first empties the other modes' carriers,
+// which ends their searches; and since assigning a carrier the word it already holds raises no
+// change event, a click on the mode already chosen does not search again.
 #include "Unit1.h"
 
 using vcl::clGrayText;

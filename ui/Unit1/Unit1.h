@@ -34,27 +34,29 @@ using vcl::TTreeView;
 
 class TForm1 : public vcl::TForm {
  public:
-  TPanel* Panel1;
-  TTreeView* TreeView1;
-  TListView* ListView1;
-  TPanel* Panel2;
-  TPanel* PanelUnder;
-  TListView* ListView2;
-  TEdit* Edit4;
-  TButton* Button1;
-  TSpeedButton* SpeedButton1;
-  TSpeedButton* SpeedButton2;
-  TSpeedButton* SpeedButton3;
-  TEdit* Edit5;
-  TEdit* Edit1;
-  TEdit* Edit2;
-  TEdit* Edit3;
-  TSplitter* Splitter1;
-  TPanel* Panel3;
-  TPanel* Panel4;
-  TRichEdit* RichEdit1;
-  TPanel* Panel5;
-  TComboBox* ComboBox1;
+  TPanel* Panel1;        // the left pane: the outline, covered by a result list while one shows
+  TTreeView* TreeView1;  // the outline of the classification, one node per entry
+  TListView* ListView1;  // the result list of the heading and explanation searches
+  TPanel* Panel2;        // the right pane: the two group captions over the text pane
+  TPanel* PanelUnder;    // the bar at the bottom: the search controls and the size box
+  TListView* ListView2;  // the result list of the index search: name and reading
+  TEdit* Edit4;          // the search box
+  TButton* Button1;      // Clear: empties the search box and the carriers
+  TSpeedButton* SpeedButton1;  // mode button of the heading search
+  TSpeedButton* SpeedButton2;  // mode button of the explanation search
+  TSpeedButton* SpeedButton3;  // mode button of the index search
+  TEdit* Edit5;                // the hit-count display
+  // The carriers of the search word, one per mode: the search box hands its word to the chosen
+  // mode's carrier, whose change handler runs that search.
+  TEdit* Edit1;          // carrier of the heading search
+  TEdit* Edit2;          // carrier of the explanation search
+  TEdit* Edit3;          // carrier of the index search
+  TSplitter* Splitter1;  // between the left and the right pane
+  TPanel* Panel3;        // the caption of the shown entry's major group
+  TPanel* Panel4;        // the caption of the shown entry's medium group
+  TRichEdit* RichEdit1;  // the text pane: the shown entry's text, a hit's search word in red
+  TPanel* Panel5;        // holds the size box at the right end of the bottom bar
+  TComboBox* ComboBox1;  // the size box: the text pane's font size in points
 
   void TreeView1Change(TObject* Sender, TTreeNode* Node);
   void Edit1Change(TObject* Sender);
