@@ -1,0 +1,95 @@
+#include "Vcl/ReportDelegate.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+
+namespace vcl {
+
+namespace {
+
+// Room for the pictures of a few screens of rows, in bytes.
+constexpr qsizetype PictureCacheBytes = 1536 * 1024;
+
+// What decides a plain cell's look; a picture is drawn again only for the same key.
+QString PictureKey(const QStyleOptionViewItem& option, qreal pixelRatio) {
+  return QStringLiteral("%1|%2x%3@%4|%5|%6|%7|%8")
+      .arg(option.text)
+      .arg(option.rect.width())
+      .arg(option.rect.height())
+      .arg(pixelRatio)
+      .arg(static_cast<int>(option.state))
+      .arg(option.palette.cacheKey())
+      .arg(option.font.key())
+      .arg(static_cast<int>(option.displayAlignment));
+}
+
+}  // namespace
+
+ReportDelegate::ReportDelegate(QAbstractItemView* view)
+    : QStyledItemDelegate(view), view_(view), pictures_(PictureCacheBytes) {}
+
+void ReportDelegate::SetGridLines(bool gridLines) {
+  gridLines_ = gridLines;
+  pictures_.clear();
+}
+
+void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const {
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  // Under a selected or alternate row the view draws a background of its own first.
+  const bool plain = !(cell.state & (QStyle::State_Selected | QStyle::State_Editing)) &&
+                     !(cell.features & QStyleOptionViewItem::Alternate) &&
+                     cell.backgroundBrush.style() == Qt::NoBrush && !cell.rect.isEmpty();
+  if (!plain) {
+    PaintCell(painter, option, index);
+    return;
+  }
+  const qreal pixelRatio = painter->device()->devicePixelRatio();
+  const QString key = PictureKey(cell, pixelRatio);
+  if (const QPixmap* picture = pictures_.object(key)) {
+    painter->drawPixmap(option.rect.topLeft(), *picture);
+    return;
+  }
+  QPixmap* picture = new QPixmap(CellPicture(painter, option, index));
+  painter->drawPixmap(option.rect.topLeft(), *picture);
+  const qsizetype bytes = qsizetype(picture->width()) * picture->height() * 4;
+  pictures_.insert(key, picture, bytes);
+}
+
+void ReportDelegate::PaintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+  QStyledItemDelegate::paint(painter, option, index);
+  if (!gridLines_) return;
+  painter->save();
+  painter->setPen(option.palette.color(QPalette::Mid));
+  painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+  painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+  painter->restore();
+}
+
+QPixmap ReportDelegate::CellPicture(const QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+  const qreal pixelRatio = painter->device()->devicePixelRatio();
+  QPixmap picture(option.rect.size() * pixelRatio);
+  picture.setDevicePixelRatio(pixelRatio);
+  QPainter cellPainter(&picture);
+  const QWidget* viewport = view_->viewport();
+  cellPainter.fillRect(QRect(QPoint(0, 0), option.rect.size()),
+                       viewport->palette().brush(viewport->backgroundRole()));
+  cellPainter.setFont(painter->font());
+  cellPainter.setPen(painter->pen());
+  cellPainter.setRenderHints(painter->renderHints());
+  QStyleOptionViewItem atOrigin = option;
+  atOrigin.rect.moveTo(0, 0);
+  PaintCell(&cellPainter, atOrigin, index);
+  return picture;
+}
+
+QWidget* ReportDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+  if (index.column() != 0) return nullptr;
+  return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+}  // namespace vcl
