@@ -26,14 +26,12 @@ class ListWidget : public QTreeWidget {
  public:
   using QTreeWidget::QTreeWidget;
 
-  // Gives a column a new width when the rows' width has changed, which repaints all rows anyway:
-  // without the view's own repaint of the column, which Qt makes on a timer, after the paint.
+  // Gives a column a new width as the rows' width changes, which repaints the rows anyway (and
+  // after which the view sets its scroll bars): without the view's own repaint of the column,
+  // which Qt makes on a timer, after the paint.
   void FitColumn(int column, int width) {
-    {
-      const QSignalBlocker quiet(header());
-      header()->resizeSection(column, width);
-    }
-    updateGeometries();
+    const QSignalBlocker quiet(header());
+    header()->resizeSection(column, width);
   }
 
  protected:

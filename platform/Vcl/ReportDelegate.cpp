@@ -10,19 +10,6 @@ namespace {
 // Room for the pictures of a few screens of rows, in bytes.
 constexpr qsizetype PictureCacheBytes = 1536 * 1024;
 
-// What decides a plain cell's look; a picture is drawn again only for the same key.
-QString PictureKey(const QStyleOptionViewItem& option, qreal pixelRatio) {
-  return QStringLiteral("%1|%2x%3@%4|%5|%6|%7|%8")
-      .arg(option.text)
-      .arg(option.rect.width())
-      .arg(option.rect.height())
-      .arg(pixelRatio)
-      .arg(static_cast<int>(option.state))
-      .arg(option.palette.cacheKey())
-      .arg(option.font.key())
-      .arg(static_cast<int>(option.displayAlignment));
-}
-
 }  // namespace
 
 ReportDelegate::ReportDelegate(QAbstractItemView* view)
@@ -45,8 +32,14 @@ void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     PaintCell(painter, option, index);
     return;
   }
-  const qreal pixelRatio = painter->device()->devicePixelRatio();
-  const QString key = PictureKey(cell, pixelRatio);
+  if (cell.font != font_ || cell.palette.cacheKey() != palette_) {
+    pictures_.clear();
+    font_ = cell.font;
+    palette_ = cell.palette.cacheKey();
+  }
+  const PictureKey key{cell.text, cell.rect.size(), static_cast<int>(cell.state),
+                       static_cast<int>(cell.displayAlignment),
+                       painter->device()->devicePixelRatio()};
   if (const QPixmap* picture = pictures_.object(key)) {
     painter->drawPixmap(option.rect.topLeft(), *picture);
     return;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QCache>
+#include <QFont>
+#include <QHash>
 #include <QPixmap>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -34,9 +36,26 @@ class ReportDelegate : public QStyledItemDelegate {
   QPixmap CellPicture(const QPainter* painter, const QStyleOptionViewItem& option,
                       const QModelIndex& index) const;
 
+  // What tells plain cells of one font and palette apart.
+  struct PictureKey {
+    QString text;
+    QSize size;
+    int state;
+    int alignment;
+    qreal pixelRatio;
+    friend bool operator==(const PictureKey&, const PictureKey&) = default;
+    friend size_t qHash(const PictureKey& key, size_t seed) {
+      return qHashMulti(seed, key.text, key.size.width(), key.size.height(), key.state,
+                        key.alignment, key.pixelRatio);
+    }
+  };
+
   QAbstractItemView* view_;
   bool gridLines_ = false;
-  mutable QCache<QString, QPixmap> pictures_;
+  // The pictures, and the font and palette they were drawn in.
+  mutable QCache<PictureKey, QPixmap> pictures_;
+  mutable QFont font_;
+  mutable qint64 palette_ = 0;
 };
 
 }  // namespace vcl
