@@ -15,8 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "Vcl/FormLayout.h"
-#include "Vcl/ListView.h"
+#include "ReportList.h"
 
 namespace {
 
@@ -37,16 +36,7 @@ class ListPaintTest : public testing::Test {
   void SetUp() override {
     host_ = std::make_unique<QWidget>();
     host_->resize(300, 220);
-    list_ = new vcl::TListView(host_.get());
-    static constexpr vcl::ColumnLayout columns[] = {{.Caption = "rows", .AutoSize = true}};
-    const vcl::ControlLayout layout{.Class = "TListView",
-                                    .Name = "List",
-                                    .Width = 300,
-                                    .Height = 200,
-                                    .Columns = columns,
-                                    .RowSelect = true};
-    list_->Configure(layout, vcl::clWindow, vcl::FontLayout{});
-    list_->SetBounds(0, 0, 300, 200);
+    list_ = NewReportList(host_.get());
     host_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host_.get()));
   }
