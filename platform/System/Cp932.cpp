@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace vcl {
 
@@ -112,9 +113,29 @@ AnsiString EncodeByCodePoint(QStringView text) {
   return bytes;
 }
 
+// Printable ASCII and half-width katakana, of which the index's codes and readings are made, map
+// to code points by rule, a byte each: such text is read without the converter, which costs
+// more than the text.
+std::optional<QString> DecodeSingleByteText(std::string_view bytes) {
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b <= 0x7E) {
+      *out++ = QChar(b);
+    } else if (b >= 0xA1 && b <= 0xDF) {
+      *out++ = QChar(static_cast<char16_t>(u'\uFF61' + (b - 0xA1)));
+    } else {
+      return std::nullopt;
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 QString ToUnicode(std::string_view bytes) {
+  if (std::optional<QString> text = DecodeSingleByteText(bytes)) return *std::move(text);
   QStringDecoder& decoder = ReadyDecoder();
   QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (decoder.hasError()) return DecodeByCharacter(bytes);
