@@ -74,14 +74,21 @@ void PrintRow(const char* name, const std::vector<double>& ms, double base) {
 void MeasureStart(const std::string& program, const std::string& bare, int starts) {
   std::vector<double> programMs;
   std::vector<double> bareMs;
-  for (int i = 0; i < 2 * starts; ++i) {
+  for (int i = 0, missed = 0; i < 2 * starts;) {
     const bool isProgram = (i % 2 == 0) == (i / 2 % 2 == 0);  // P B B P P B ...
     WindowWatch watch;
     watch.IgnoreCaretIn(SearchBox);
     const Clock::time_point launched = watch.Launch({isProgram ? program : bare});
     const Repaints repaints = watch.WaitUntilQuiet(StartQuiet);
-    (isProgram ? programMs : bareMs).push_back(Milliseconds(launched, repaints.last));
     watch.Stop();
+    // On a busy machine the window can be painted before this process has watched it; such a
+    // start is taken again.
+    if (repaints.count == 0) {
+      if (++missed > 2 * starts) throw std::runtime_error("the windows' paints were missed");
+      continue;
+    }
+    (isProgram ? programMs : bareMs).push_back(Milliseconds(launched, repaints.last));
+    ++i;
   }
   const double base = Summarise(bareMs).median;
   std::printf("start-up, launch to last repaint of the activated window (%d each, in turn)\n",
