@@ -122,8 +122,7 @@ void MeasureKeys(const std::string& program, int keysPerCase) {
       watch.Click(cases[i].modeButton.x, cases[i].modeButton.y);
       watch.WaitUntilQuiet(KeyQuiet);
       const Clock::time_point pressed = watch.Key(keys[i]);
-      const Repaints repaints = watch.WaitUntilQuiet(KeyQuiet);
-      if (repaints.count == 0) throw std::runtime_error("the window did not repaint after a key");
+      const Repaints repaints = watch.WaitUntilQuiet(KeyQuiet, true);
       cases[i].ms.push_back(Milliseconds(pressed, repaints.last));
       repaintCounts[i] += repaints.count;
       spans[i] += Milliseconds(repaints.first, repaints.last);

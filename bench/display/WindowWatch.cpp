@@ -116,7 +116,7 @@ void WindowWatch::Stop() {
   damage_ = 0;
 }
 
-Repaints WindowWatch::WaitUntilQuiet(std::chrono::milliseconds quiet) {
+Repaints WindowWatch::WaitUntilQuiet(std::chrono::milliseconds quiet, bool repaint) {
   const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(30);
   Clock::time_point until = Clock::now() + quiet;
   XEvent event;
@@ -131,8 +131,9 @@ Repaints WindowWatch::WaitUntilQuiet(std::chrono::milliseconds quiet) {
       XGetInputFocus(display_, &focus, &revert);
       focused_ = focus == window_;
     }
-    if (focused_) break;
-    if (Clock::now() > giveUp) throw std::runtime_error("the window never had the focus");
+    if (focused_ && (!repaint || pending_.count > 0)) break;
+    if (Clock::now() > giveUp)
+      throw std::runtime_error("the window never had the focus or a paint");
     until = Clock::now() + quiet;
   }
   const Repaints repaints = pending_;

@@ -42,9 +42,10 @@ class WindowWatch {
   // Ends the launched program and waits for it.
   void Stop();
 
-  // Waits until the window has had the input focus and then no repaint for `quiet`; returns the
-  // repaints since the last call (or since the window was mapped).
-  Repaints WaitUntilQuiet(std::chrono::milliseconds quiet);
+  // Waits until the window has had the input focus and then no repaint for `quiet`, and with
+  // `repaint` until it has repainted at all (a busy machine can hold the program back for longer
+  // than `quiet`); returns the repaints since the last call (or since the window was mapped).
+  Repaints WaitUntilQuiet(std::chrono::milliseconds quiet, bool repaint = false);
 
   // A key press and release; returns the time of the press.
   Clock::time_point Key(KeyCode code);
