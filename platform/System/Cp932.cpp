@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringView>
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -117,17 +118,16 @@ AnsiString EncodeByCodePoint(QStringView text) {
 // to code points by rule, a byte each: such text is read without the converter, which costs
 // more than the text.
 std::optional<QString> DecodeSingleByteText(std::string_view bytes) {
+  const auto byRule = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF);
+  };
+  if (!std::all_of(bytes.begin(), bytes.end(), byRule)) return std::nullopt;
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   QChar* out = text.data();
   for (const char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x20 && b <= 0x7E) {
-      *out++ = QChar(b);
-    } else if (b >= 0xA1 && b <= 0xDF) {
-      *out++ = QChar(static_cast<char16_t>(u'\uFF61' + (b - 0xA1)));
-    } else {
-      return std::nullopt;
-    }
+    *out++ = b < 0x80 ? QChar(b) : QChar(static_cast<char16_t>(u'\uFF61' + (b - 0xA1)));
   }
   return text;
 }
