@@ -1,10 +1,10 @@
-// Replaces the global operator new and delete with ones that count while a HeapCount runs. Both
-// go to malloc and free, so every pair stays matched.
+// Counts every heap allocation made while a HeapCount runs: the C library's allocation functions
+// are replaced by ones that count and then call glibc's own, so operator new (which calls malloc)
+// and Qt's containers and strings (malloc and realloc) are all counted.
 #include "HeapCount.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstddef>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -25,51 +25,59 @@ long long HeapInUse() {
 #endif
 }
 
-void* Allocate(std::size_t size) noexcept {
+[[maybe_unused]] void Count(std::size_t size) noexcept {
   if (counting.load(std::memory_order_relaxed)) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     bytes.fetch_add(size, std::memory_order_relaxed);
   }
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-void* AllocateOrThrow(std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
 }
 
 }  // namespace
 
-void* operator new(std::size_t size) {
-  return AllocateOrThrow(size);
+// The sanitizers replace the same functions; under them nothing is counted.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+
+extern "C" {
+
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+
+void* malloc(std::size_t size) {
+  Count(size);
+  return __libc_malloc(size);
 }
-void* operator new[](std::size_t size) {
-  return AllocateOrThrow(size);
+
+void* calloc(std::size_t count, std::size_t size) {
+  Count(count * size);
+  return __libc_calloc(count, size);
 }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size);
+
+void* realloc(void* p, std::size_t size) {
+  Count(size);
+  return __libc_realloc(p, size);
 }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size);
+
+void* memalign(std::size_t alignment, std::size_t size) {
+  Count(size);
+  return __libc_memalign(alignment, size);
 }
-void operator delete(void* p) noexcept {
-  std::free(p);
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+  Count(size);
+  return __libc_memalign(alignment, size);
 }
-void operator delete[](void* p) noexcept {
-  std::free(p);
+
+int posix_memalign(void** p, std::size_t alignment, std::size_t size) {
+  Count(size);
+  *p = __libc_memalign(alignment, size);
+  return *p ? 0 : 12;  // ENOMEM
 }
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
+
+}  // extern "C"
+
+#endif
 
 HeapCount::HeapCount() : inUseAtStart_(HeapInUse()) {
   allocations = 0;

@@ -1,5 +1,6 @@
-// The heap use of a stretch of the program: the operator new calls made in it, the bytes they
-// asked for, and how much more of the heap is in use at its end than at its start.
+// The heap use of a stretch of the program: the heap allocations made in it (malloc, calloc,
+// realloc, the aligned ones and so operator new), the bytes they asked for, and how much more of
+// the heap is in use at its end than at its start.
 #pragma once
 
 #include <cstddef>

@@ -2,9 +2,10 @@
 // outline's 472 nodes, the window shown and activated, the usage text written. The time is that
 // of a window built again in a running process; "first_window_ms" that of the process's first
 // window, which loads fonts and styles, as the program's one window does. Beside the time,
-// the heap use of that stretch: operator new calls, the bytes they asked for, and the growth of
-// the heap in use. The tables are read in place, so these figures are the same whatever the
-// size of the tables; classification_bench_small runs this over small tables to show it.
+// the heap use of that stretch: every heap allocation (malloc and its kin, operator new among
+// them), the bytes they asked for, and the growth of the heap in use. The tables are read in
+// place, so these figures are the same whatever the size of the tables;
+// classification_bench_small runs this over small tables to show it.
 #include <benchmark/benchmark.h>
 
 #include <optional>

@@ -5,8 +5,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringView>
+#include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace vcl {
 
@@ -112,9 +114,28 @@ AnsiString EncodeByCodePoint(QStringView text) {
   return bytes;
 }
 
+// Printable ASCII and half-width katakana, of which the index's codes and readings are made, map
+// to code points by rule, a byte each: such text is read without the converter, which costs
+// more than the text.
+std::optional<QString> DecodeSingleByteText(std::string_view bytes) {
+  const auto byRule = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF);
+  };
+  if (!std::all_of(bytes.begin(), bytes.end(), byRule)) return std::nullopt;
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    *out++ = b < 0x80 ? QChar(b) : QChar(static_cast<char16_t>(u'\uFF61' + (b - 0xA1)));
+  }
+  return text;
+}
+
 }  // namespace
 
 QString ToUnicode(std::string_view bytes) {
+  if (std::optional<QString> text = DecodeSingleByteText(bytes)) return *std::move(text);
   QStringDecoder& decoder = ReadyDecoder();
   QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (decoder.hasError()) return DecodeByCharacter(bytes);

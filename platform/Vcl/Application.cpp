@@ -41,6 +41,13 @@ void TApplication::Initialize() {
   // The layout's Japanese faces, mapped to their metric twins on this system.
   QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
   QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+  // The user interface font of a Japanese system: hints and message boxes in the proportional
+  // gothic at 9 points (12 pixels). Qt lays out a new edit box's empty text in it before the
+  // box is given its own font, so with Qt's default face here the window loaded a face that it
+  // never draws with.
+  QFont interfaceFont(QStringLiteral("ＭＳ Ｐゴシック"));
+  interfaceFont.setPixelSize(12);
+  QApplication::setFont(interfaceFont);
   QApplication::setStyle(new HintStyle);
 }
 

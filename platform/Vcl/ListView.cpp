@@ -1,55 +1,58 @@
 #include "Vcl/ListView.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
 #include "Vcl/FormLayout.h"
+#include "Vcl/ReportDelegate.h"
 
 namespace vcl {
-
-namespace {
-
-// Draws the grid lines and allows in-place editing of the first column only.
-class ReportDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  bool gridLines = false;
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
-    if (!gridLines) return;
-    painter->save();
-    painter->setPen(option.palette.color(QPalette::Mid));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-    painter->restore();
-  }
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override {
-    if (index.column() != 0) return nullptr;
-    return QStyledItemDelegate::createEditor(parent, option, index);
-  }
-};
-
-}  // namespace
 
 // The Qt widget with the platform list's mouse behaviour: a click below the rows takes the
 // selection away. When the focus comes or goes, only what looks different is repainted: the
 // selected row (highlighted only while focused), the current row (its focus frame) and the
 // frame. Qt would repaint every visible row, and a hit display moves the focus to the text pane
 // and back.
+//
+// Rows added are laid out before the list is next painted, not after: Qt lays them out on a
+// timer, which runs after the paint, so a list that filled while visible was painted, then
+// found that it needs its scroll bar, narrowed its rows and was painted all over again.
 class ListWidget : public QTreeWidget {
  public:
   using QTreeWidget::QTreeWidget;
 
+  // Gives a column a new width as the rows' width changes, which repaints the rows anyway (and
+  // after which the view sets its scroll bars): without the view's own repaint of the column,
+  // which Qt makes on a timer, after the paint.
+  void FitColumn(int column, int width) {
+    const QSignalBlocker quiet(header());
+    header()->resizeSection(column, width);
+  }
+
  protected:
+  void rowsInserted(const QModelIndex& parent, int start, int end) override {
+    QTreeWidget::rowsInserted(parent, start, end);
+    if (layoutPosted_) return;
+    layoutPosted_ = true;
+    // Posted events come before the paint, which Qt posts at a lower priority.
+    QCoreApplication::postEvent(this, new QEvent(LayOutRows));
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() != LayOutRows) return QTreeWidget::event(event);
+    layoutPosted_ = false;
+    executeDelayedItemsLayout();
+    // The scroll bars follow their new ranges only on a queued call; show or hide them now.
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &layout);
+    return true;
+  }
+
   void mousePressEvent(QMouseEvent* event) override {
     if (!indexAt(event->position().toPoint()).isValid()) clearSelection();
     QTreeWidget::mousePressEvent(event);
@@ -84,6 +87,10 @@ class ListWidget : public QTreeWidget {
       if (cell.isValid()) viewport()->update(0, cell.top(), viewport()->width(), cell.height());
     }
   }
+
+  static inline const QEvent::Type LayOutRows =
+      static_cast<QEvent::Type>(QEvent::registerEventType());
+  bool layoutPosted_ = false;
 };
 
 AnsiString TListItem::Caption() const {
@@ -156,7 +163,7 @@ void TListView::ApplyLook() {
 
 void TListView::Configure(const ControlLayout& layout, TColor color, const FontLayout& font) {
   TWinControl::Configure(layout, color, font);
-  static_cast<ReportDelegate*>(list_->itemDelegate())->gridLines = layout.GridLines;
+  static_cast<ReportDelegate*>(list_->itemDelegate())->SetGridLines(layout.GridLines);
   list_->setSelectionBehavior(layout.RowSelect ? QAbstractItemView::SelectRows
                                                : QAbstractItemView::SelectItems);
   QStringList headers;
@@ -188,8 +195,7 @@ void TListView::FitAutoSizedColumn() {
   for (int i = 0; i < list_->columnCount(); ++i) {
     if (i != autoSizedColumn_) others += list_->header()->sectionSize(i);
   }
-  list_->header()->resizeSection(autoSizedColumn_,
-                                 std::max(0, list_->viewport()->width() - others));
+  list_->FitColumn(autoSizedColumn_, std::max(0, list_->viewport()->width() - others));
 }
 
 bool TListView::eventFilter(QObject* watched, QEvent* event) {

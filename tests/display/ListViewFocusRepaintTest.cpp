@@ -12,8 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "Vcl/FormLayout.h"
-#include "Vcl/ListView.h"
+#include "ReportList.h"
 
 namespace {
 
@@ -38,16 +37,7 @@ class ListFocusRepaintTest : public testing::Test {
   void SetUp() override {
     host_ = std::make_unique<QWidget>();
     host_->resize(300, 260);
-    list_ = new vcl::TListView(host_.get());
-    static constexpr vcl::ColumnLayout columns[] = {{.Caption = "rows", .AutoSize = true}};
-    const vcl::ControlLayout layout{.Class = "TListView",
-                                    .Name = "List",
-                                    .Width = 300,
-                                    .Height = 200,
-                                    .Columns = columns,
-                                    .RowSelect = true};
-    list_->Configure(layout, vcl::clWindow, vcl::FontLayout{});
-    list_->SetBounds(0, 0, 300, 200);
+    list_ = NewReportList(host_.get());
     other_ = new QLineEdit(host_.get());
     other_->setGeometry(0, 210, 300, 30);
     for (int row = 0; row < 30; ++row) list_->Items()->Add()->SetCaption(std::to_string(row));

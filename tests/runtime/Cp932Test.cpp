@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringDecoder>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,21 @@ TEST(Cp932Test, WordWithUnmappableCharacterFindsNothing) {
           << testing::PrintToString(bytes) << " in " << testing::PrintToString(line);
     }
   }
+}
+
+// Printable ASCII and half-width katakana are read by rule, without the converter: each such
+// byte, alone and in a line of them, reads as the converter reads it.
+TEST(Cp932Test, SingleByteCharactersReadAsTheConverterReads) {
+  QStringDecoder converter("CP932", QStringConverter::Flag::Stateless);
+  std::string line;
+  for (int b = 0; b < 0x100; ++b) {
+    if (!((b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF))) continue;
+    const std::string byte(1, static_cast<char>(b));
+    EXPECT_EQ(vcl::ToUnicode(byte), converter.decode(QByteArrayView(byte))) << "byte " << b;
+    line += byte;
+  }
+  EXPECT_EQ(vcl::ToUnicode(line), converter.decode(QByteArrayView(line)));
+  EXPECT_FALSE(converter.hasError());
 }
 
 struct Undecodable {
