@@ -1,10 +1,10 @@
 #include <QFont>
-#include <QMessageBox>
 #include <QProxyStyle>
 #include <cstdio>
 
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
+#include "Vcl/ErrorBox.h"
 #include "Vcl/Forms.h"
 #include "Vcl/LastResort.h"
 
@@ -56,8 +56,8 @@ int TApplication::Run() {
 }
 
 void TApplication::ShowException(const AnsiString& message) {
-  QMessageBox box(QMessageBox::Critical, ToUnicode(title_), ToUnicode(ErrorBoxText(message)),
-                  QMessageBox::Ok, mainForm_ ? mainForm_->Widget() : nullptr);
+  ErrorBox box(ToUnicode(title_), ToUnicode(ErrorBoxText(message)),
+               mainForm_ ? mainForm_->Widget() : nullptr);
   box.exec();
 }
 
