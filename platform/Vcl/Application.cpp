@@ -7,6 +7,7 @@
 #include "Vcl/ErrorBox.h"
 #include "Vcl/Forms.h"
 #include "Vcl/LastResort.h"
+#include "Vcl/SteadyCaret.h"
 
 namespace vcl {
 
@@ -42,6 +43,7 @@ void TApplication::Initialize() {
   QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
   QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
   QApplication::setStyle(new HintStyle);
+  new SteadyCaret(qt_.get());
 }
 
 void TApplication::SetTitle(AnsiString title) {
