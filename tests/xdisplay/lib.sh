@@ -23,13 +23,13 @@ expect_alive() {
   kill -0 "$program_pid" 2>/dev/null || fail "the program died ($*)"
 }
 
-# Waits until the program has used no CPU time for a fifth of a second (it has handled its input
-# and is idle), or fails after SECONDS (default 60) naming what it waited for.
+# Waits until the program has used no CPU time for QUIET seconds (default a fifth of a second: it
+# has handled its input and is idle), or fails after SECONDS (default 60) naming WHAT it waited for.
 wait_idle() {
-  local what=$1 limit=${2:-60} before after start=$SECONDS
+  local what=$1 limit=${2:-60} quiet=${3:-0.2} before after start=$SECONDS
   after=$(cpu_ticks "$what")
   while :; do
-    sleep 0.2
+    sleep "$quiet"
     before=$after
     after=$(cpu_ticks "$what")
     [ "$after" != "$before" ] || return 0
