@@ -1,12 +1,14 @@
 # Middle clicks and Ctrl+V into every editable control of the window, with a clipboard that has
-# no owner, an empty one, a foreign one of a non-text type and a foreign text: the program stays
-# up after each, and an error box that a paste brings up is closed again.
+# no owner, an empty one, a foreign one of a non-text type, a foreign text and 1 MB of random
+# bytes: the program stays up and comes to rest after each, and an error box that a paste brings
+# up is closed again.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clipboard.sh"
 work=$(mktemp -d)
 printf '' >"$work/empty"
 printf '\x89PNG\r\n\x1a\n' >"$work/image"
 printf '事務' >"$work/word"
+head -c 1000000 /dev/urandom >"$work/huge"
 
 start_program "$1"
 read -r wx wy _ _ < <(window_geometry "$main_window")
@@ -16,14 +18,14 @@ click_at() {
   xdotool mousemove $((wx + $1)) $((wy + $2)) click "$3"
 }
 
-# Waits until the program has handled its input, closes the error box that a paste into the size
-# box may have brought up, and fails when the program died.
+# Waits until the program has handled its input (a paste of 1 MB may take long), closes the error
+# box that a paste into the size box may have brought up, and fails when the program died.
 settle() {
-  wait_idle "$1"
+  wait_idle "$1" 180
   local box
   while box=$(error_box) && [ -n "$box" ]; do
     xdotool key Return
-    wait_idle "$1, closing the error box"
+    wait_idle "$1, closing the error box" 180
   done
 }
 
@@ -35,10 +37,11 @@ error_box() {
   done
 }
 
-# Pastes into the control under X,Y with each kind of clipboard: a middle click, then Ctrl+V.
+# Pastes into the control under X,Y with each kind of clipboard: a middle click, then Ctrl+V (but
+# for the huge one).
 paste_into() {
   local name=$1 x=$2 y=$3 kind
-  for kind in none empty image word; do
+  for kind in none empty image word huge; do
     case $kind in
       none) drop_selection primary && drop_selection clipboard ;;
       image) offer_selection primary image/png "$work/image" &&
@@ -48,6 +51,8 @@ paste_into() {
     esac
     click_at "$x" "$y" 2
     settle "middle click into $name, $kind clipboard"
+    # One huge paste per control is enough.
+    [ "$kind" != huge ] || continue
     click_at "$x" "$y" 1
     xdotool key ctrl+v
     settle "Ctrl+V into $name, $kind clipboard"
