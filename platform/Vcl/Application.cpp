@@ -1,12 +1,13 @@
 #include <QFont>
-#include <QMessageBox>
 #include <QProxyStyle>
 #include <cstdio>
 
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
+#include "Vcl/ErrorBox.h"
 #include "Vcl/Forms.h"
 #include "Vcl/LastResort.h"
+#include "Vcl/SteadyCaret.h"
 
 namespace vcl {
 
@@ -49,6 +50,7 @@ void TApplication::Initialize() {
   interfaceFont.setPixelSize(12);
   QApplication::setFont(interfaceFont);
   QApplication::setStyle(new HintStyle);
+  new SteadyCaret(qt_.get());
 }
 
 void TApplication::SetTitle(AnsiString title) {
@@ -63,8 +65,8 @@ int TApplication::Run() {
 }
 
 void TApplication::ShowException(const AnsiString& message) {
-  QMessageBox box(QMessageBox::Critical, ToUnicode(title_), ToUnicode(ErrorBoxText(message)),
-                  QMessageBox::Ok, mainForm_ ? mainForm_->Widget() : nullptr);
+  ErrorBox box(ToUnicode(title_), ToUnicode(ErrorBoxText(message)),
+               mainForm_ ? mainForm_->Widget() : nullptr);
   box.exec();
 }
 

@@ -1,0 +1,37 @@
+# 1 MB of random bytes pasted into the search box in each search mode: the program comes to rest
+# with the focus in the box (its CPU time stands still), and a Clear empties the box again.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/clipboard.sh"
+huge=$(mktemp)
+head -c 1000000 /dev/urandom >"$huge"
+
+start_program "$1"
+read -r wx wy _ _ < <(window_geometry "$main_window")
+offer_selection clipboard UTF8_STRING "$huge"
+
+# Fails unless the program uses almost no CPU time (under 5 %) for two seconds.
+expect_at_rest() {
+  local before after
+  before=$(cpu_ticks "$1")
+  sleep 2
+  after=$(cpu_ticks "$1")
+  ((after - before < 10)) || fail "busy at rest ($1): $((after - before)) ticks in 2 s"
+}
+
+for mode in 160 211 266; do
+  xdotool mousemove $((wx + mode)) $((wy + 428)) click 1
+  xdotool mousemove $((wx + 85)) $((wy + 428)) click 1
+  wait_idle "choosing the mode at x=$mode"
+  started=$(date +%s%N)
+  xdotool key ctrl+v
+  # Off the box, whose hint would come and go.
+  xdotool mousemove $((wx + 500)) $((wy + 200))
+  # The paste waits for the clipboard's owner between its pieces: a quiet second is the end.
+  wait_idle "pasting in the mode at x=$mode" 120 1
+  echo "mode at x=$mode: at rest $((($(date +%s%N) - started) / 1000000)) ms after the paste"
+  expect_at_rest "the search box holding the pasted text, mode at x=$mode"
+  xdotool mousemove $((wx + 16)) $((wy + 428)) click 1
+  wait_idle "Clear"
+done
+expect_alive "the end"
+rm -f "$huge"
