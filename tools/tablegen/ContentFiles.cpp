@@ -48,14 +48,14 @@ LineFile SplitLines(std::string path, std::string_view bytes, Diagnostics& diagn
   // wherever that line is compared.
   constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.starts_with(ByteOrderMark)) {
-    diagnostics.fault(file.path, 1,
+    diagnostics.Fault(file.path, 1,
                       "the file begins with a UTF-8 byte-order mark (0xEF 0xBB 0xBF): the content "
                       "is code page 932 and has no mark");
     bytes.remove_prefix(ByteOrderMark.size());
   }
   // CR LF line ends are one fault of the whole file, reported once; the lines are then read
   // without the CR so that it does not count against each line again.
-  std::size_t CrLfLines = 0, firstCrLfLine = 0;
+  std::size_t crLfLines = 0, firstCrLfLine = 0;
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);
@@ -63,15 +63,15 @@ LineFile SplitLines(std::string path, std::string_view bytes, Diagnostics& diagn
     std::string line(bytes.substr(start, end - start));
     if (end < bytes.size() && line.ends_with('\r')) {
       line.pop_back();
-      if (CrLfLines++ == 0) firstCrLfLine = file.lines.size() + 1;
+      if (crLfLines++ == 0) firstCrLfLine = file.lines.size() + 1;
     }
     file.lines.push_back(std::move(line));
     start = end + 1;
   }
-  if (CrLfLines != 0)
+  if (crLfLines != 0)
     diagnostics.Fault(file.path, firstCrLfLine,
                       "line ends with CR LF: lines end with LF alone (" +
-                          std::to_string(CrLfLines) + (CrLfLines == 1 ? " line)" : " lines)"));
+                          std::to_string(crLfLines) + (crLfLines == 1 ? " line)" : " lines)"));
   return file;
 }
 
