@@ -1,5 +1,6 @@
 #include "Vcl/RichEdit.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -40,11 +41,11 @@ bool SameCharacters(std::string_view assigned, std::string_view encoded) {
   return true;
 }
 
-// The Qt widget with the pane's scroll bar rule. Text written while the pane has no height would
-// show the vertical scroll bar, and showing or hiding it changes the text's width, which lays the
-// whole text out again, once on the way down and again on the way back. So while the pane has no
-// height the bar stays as it was, and it follows the text again only once the pane has its
-// height back and the text's height has been measured against it.
+// The Qt widget with the pane's scroll bar rule and paste guard. Text written while the pane has
+// no height would show the vertical scroll bar, and showing or hiding it changes the text's width,
+// which lays the whole text out again, once on the way down and again on the way back. So while the
+// pane has no height the bar stays as it was, and it follows the text again only once the pane has
+// its height back and the text's height has been measured against it.
 class PaneEdit : public QTextEdit {
  public:
   using QTextEdit::QTextEdit;
@@ -61,6 +62,13 @@ class PaneEdit : public QTextEdit {
       setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     return handled;
+  }
+
+  // A paste or a middle click with no clipboard content (empty, or no owner of the selection)
+  // brings data without any format, which Qt's text control cannot take: it inserts nothing.
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!source || source->formats().isEmpty()) return;
+    QTextEdit::insertFromMimeData(source);
   }
 };
 

@@ -213,6 +213,8 @@ const Fault Faults[] = {
      "headings.txt:3: error: the name holds an ideographic space"},
     {"HeadingWithTab", [](Content& c) { c.headings[2] += "\t"; },
      "headings.txt:3: error: control byte 0x09 at byte 16"},
+    {"HeadingsWithByteOrderMark", [](Content& c) { c.headings[0].insert(0, "\xEF\xBB\xBF"); },
+     "headings.txt:1: error: the file begins with a UTF-8 byte-order mark"},
     {"HeadingsWithCrLf",
      [](Content& c) {
        for (auto& h : c.headings) h += "\r";

@@ -23,6 +23,26 @@ expect_alive() {
   kill -0 "$program_pid" 2>/dev/null || fail "the program died ($*)"
 }
 
+# Waits until the program has used no CPU time for a fifth of a second (it has handled its input
+# and is idle), or fails after SECONDS (default 60) naming what it waited for.
+wait_idle() {
+  local what=$1 limit=${2:-60} before after start=$SECONDS
+  after=$(cpu_ticks "$what")
+  while :; do
+    sleep 0.2
+    before=$after
+    after=$(cpu_ticks "$what")
+    [ "$after" != "$before" ] || return 0
+    ((SECONDS - start < limit)) || fail "the program stays busy ($what)"
+  done
+}
+
+# Prints the CPU time the program has used so far, in clock ticks; fails when it died (after WHAT).
+cpu_ticks() {
+  expect_alive "$1"
+  awk '{print $14 + $15}' "/proc/$program_pid/stat"
+}
+
 # Prints "X Y WIDTH HEIGHT" of a window, in root coordinates.
 window_geometry() {
   xdotool getwindowgeometry --shell "$1" |

@@ -43,6 +43,16 @@ LineFile readLineFile(const std::filesystem::path& path, Diagnostics& diagnostic
 
 LineFile splitLines(std::string path, std::string_view bytes, Diagnostics& diagnostics) {
   LineFile file{std::move(path), {}};
+  // A UTF-8 byte-order mark (an editor's, on saving) is a fault of this file; the lines are then
+  // read without it, so that it is not taken for characters of the first line and reported again
+  // wherever that line is compared.
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(ByteOrderMark)) {
+    diagnostics.fault(file.path, 1,
+                      "the file begins with a UTF-8 byte-order mark (0xEF 0xBB 0xBF): the content "
+                      "is code page 932 and has no mark");
+    bytes.remove_prefix(ByteOrderMark.size());
+  }
   // CR LF line ends are one fault of the whole file, reported once; the lines are then read
   // without the CR so that it does not count against each line again.
   std::size_t crLfLines = 0, firstCrLfLine = 0;
