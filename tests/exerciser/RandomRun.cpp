@@ -175,6 +175,9 @@ std::string RandomRun::Summary() const {
       << " outline selections, " << counts_.rightButtonSearches << " right-button searches, "
       << counts_.errorBoxes << " error boxes, " << counts_.labelEdits << " label edits, "
       << counts_.captionEdits << " caption edits";
+  if (realDisplay_)
+    out << "; pastes and middle clicks with " << counts_.emptyOffers << " empty, "
+        << counts_.foreignOffers << " foreign, " << counts_.hugeOffers << " huge texts";
   return out.str();
 }
 
@@ -690,6 +693,7 @@ std::array<AnsiString, 4> RandomRun::EditableTexts() {
 std::string RandomRun::OfferText(QClipboard::Mode mode, UserInput::Offer offer, bool hugeAllowed) {
   const std::string where = mode == QClipboard::Selection ? "selection" : "clipboard";
   if (offer == UserInput::Offer::Nothing) {
+    ++counts_.emptyOffers;
     input_.OfferText(mode, offer);
     return "an empty " + where;
   }
@@ -697,7 +701,9 @@ std::string RandomRun::OfferText(QClipboard::Mode mode, UserInput::Offer offer, 
   if (hugeAllowed && Chance(0.05)) {
     const QString piece = text;
     while (text.size() < 1000000) text += piece;
+    ++counts_.hugeOffers;
   }
+  if (offer == UserInput::Offer::Foreign) ++counts_.foreignOffers;
   input_.OfferText(mode, offer, text);
   return std::string(offer == UserInput::Offer::Own ? "" : "another program's ") + where + " " +
          Quote(text);
@@ -714,8 +720,8 @@ Violation RandomRun::PasteClipboard() {
   // What the hit-count display holds is checked against the searches: it gets nothing to paste.
   const auto offer =
       target == 3 ? UserInput::Offer::Nothing : static_cast<UserInput::Offer>(Below(3));
-  // A huge size raises an error box as long as the text; the size box has runs of its own.
-  const std::string what = OfferText(QClipboard::Clipboard, offer, target != 2);
+  // Huge texts go to the search box only: the text pane lays out a huge line for minutes.
+  const std::string what = OfferText(QClipboard::Clipboard, offer, target == 0);
   const std::array<AnsiString, 4> before = EditableTexts();
   const int indexBefore = form_.ComboBox1->ComboBox()->currentIndex();
   Note("Ctrl+V of " + what + " into " + Names[target]);
@@ -745,7 +751,7 @@ Violation RandomRun::MiddleButton() {
   boxesExpected_ = target == 2;
   const auto offer =
       target == 3 ? UserInput::Offer::Nothing : static_cast<UserInput::Offer>(Below(3));
-  const std::string what = OfferText(QClipboard::Selection, offer, target != 2);
+  const std::string what = OfferText(QClipboard::Selection, offer, target == 0);
   const std::array<AnsiString, 4> before = EditableTexts();
   const int indexBefore = form_.ComboBox1->ComboBox()->currentIndex();
   Note("middle click into " + Names[target] + " with " + what);
@@ -758,7 +764,8 @@ Violation RandomRun::MiddleButton() {
     input_.Click(*at, Qt::MiddleButton);
   }
   UserInput::Settle();
-  if (offer == UserInput::Offer::Nothing && EditableTexts() != before)
+  // A click into a list or the outline may show an entry; an editable control pastes nothing.
+  if (offer == UserInput::Offer::Nothing && target < 4 && EditableTexts() != before)
     return "a middle click with an empty selection changed a text";
   if (target == 2) return CheckSizeChange(before[2], indexBefore);
   return std::nullopt;
@@ -788,8 +795,8 @@ Violation RandomRun::Step() {
       {&RandomRun::Resize, 2},
       {&RandomRun::PressTab, 3},
       // Only on a real display, so that the other runs keep their sequences.
-      {&RandomRun::PasteClipboard, 3},
-      {&RandomRun::MiddleButton, 3},
+      {&RandomRun::PasteClipboard, 5},
+      {&RandomRun::MiddleButton, 5},
   }};
   auto weight = [&](const Weighted& w) {
     const bool x = w.event == &RandomRun::PasteClipboard || w.event == &RandomRun::MiddleButton;

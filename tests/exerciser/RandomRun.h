@@ -111,6 +111,7 @@ class RandomRun {
     int errorBoxes = 0;
     int labelEdits = 0;
     int captionEdits = 0;
+    int emptyOffers = 0, foreignOffers = 0, hugeOffers = 0;  // to a paste or a middle click
   } counts_;
   bool boxesExpected_ = false;
   std::deque<std::string> recent_;
