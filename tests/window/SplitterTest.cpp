@@ -3,6 +3,7 @@
 // directly right of the left pane and the right pane beside it.
 #include <QApplication>
 #include <QTest>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct Sequence {
   std::string name;
   std::vector<Action> actions;
 };
+
+void PrintTo(const Sequence& sequence, std::ostream* out) {
+  *out << sequence.name;
+}
 
 class SplitterTest : public WindowTest, public testing::WithParamInterface<Sequence> {
  protected:
