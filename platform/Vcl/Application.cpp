@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <cstdio>
 
@@ -51,6 +52,12 @@ void TApplication::Initialize() {
   QApplication::setFont(interfaceFont);
   QApplication::setStyle(new HintStyle);
   new SteadyCaret(qt_.get());
+  // The style keeps the pixmaps it draws buttons, frames and scroll bars from, keyed by the
+  // widget's palette; every colour change (each mode button click recolours two captions) gives
+  // a widget a new palette, so the cache fills with pixmaps that are never drawn again, up to its
+  // limit (10 MB by default, counted in whole kilobytes, so small pixmaps take up to twice that).
+  // The window's live pixmaps need far less.
+  QPixmapCache::setCacheLimit(1024);
 }
 
 void TApplication::SetTitle(AnsiString title) {

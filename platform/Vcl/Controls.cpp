@@ -113,29 +113,35 @@ void TWinControl::AlignControls() {
   };
   auto byTop = [](TControl* a, TControl* b) { return a->Top() < b->Top(); };
   auto byLeft = [](TControl* a, TControl* b) { return a->Left() < b->Left(); };
+  // The controls of one side stand in the order of their places. Where two stand at the same
+  // place, as a pane closed to width 0 and the splitter beside it do, they keep the order of the
+  // last alignment, so that the splitter stays on the pane's far side.
+  auto ordered = [&](TAlign align, auto before) {
+    std::vector<TControl*> found = aligned(align);
+    std::stable_sort(found.begin(), found.end(), [&](TControl* a, TControl* b) {
+      if (before(a, b) != before(b, a)) return before(a, b);
+      return a->alignOrder_ < b->alignOrder_;
+    });
+    for (std::size_t i = 0; i < found.size(); ++i) found[i]->alignOrder_ = static_cast<int>(i);
+    return found;
+  };
 
-  auto tops = aligned(alTop);
-  std::stable_sort(tops.begin(), tops.end(), byTop);
+  auto tops = ordered(alTop, byTop);
   for (TControl* c : tops) {
     c->SetBounds(rest.left(), rest.top(), rest.width(), c->Height());
     rest.setTop(rest.top() + c->Height());
   }
-  auto bottoms = aligned(alBottom);
-  std::stable_sort(bottoms.begin(), bottoms.end(),
-                   [&](TControl* a, TControl* b) { return byTop(b, a); });
+  auto bottoms = ordered(alBottom, [&](TControl* a, TControl* b) { return byTop(b, a); });
   for (TControl* c : bottoms) {
     c->SetBounds(rest.left(), rest.bottom() + 1 - c->Height(), rest.width(), c->Height());
     rest.setBottom(rest.bottom() - c->Height());
   }
-  auto lefts = aligned(alLeft);
-  std::stable_sort(lefts.begin(), lefts.end(), byLeft);
+  auto lefts = ordered(alLeft, byLeft);
   for (TControl* c : lefts) {
     c->SetBounds(rest.left(), rest.top(), c->Width(), rest.height());
     rest.setLeft(rest.left() + c->Width());
   }
-  auto rights = aligned(alRight);
-  std::stable_sort(rights.begin(), rights.end(),
-                   [&](TControl* a, TControl* b) { return byLeft(b, a); });
+  auto rights = ordered(alRight, [&](TControl* a, TControl* b) { return byLeft(b, a); });
   for (TControl* c : rights) {
     c->SetBounds(rest.right() + 1 - c->Width(), rest.top(), c->Width(), rest.height());
     rest.setRight(rest.right() - c->Width());

@@ -78,6 +78,7 @@ class TControl : public TComponent {
   TWinControl* parent_ = nullptr;
   TAlign align_ = alNone;
   TAnchors anchors_;
+  int alignOrder_ = 0;  // its place among the controls of its side at the last alignment
   TColor color_ = clBtnFace;
   TFont font_{"", -12, clWindowText};
 };
@@ -89,7 +90,8 @@ class TWinControl : public TControl {
   const std::vector<TControl*>& Controls() const { return controls_; }
 
   // Places the aligned children in the client area, in the order top, bottom, left, right,
-  // client; hidden children take no room. Anchored children keep their distances.
+  // client; hidden children take no room. Children of one side keep the order of their places,
+  // ties that of the last alignment. Anchored children keep their distances.
   void AlignControls();
 
  protected:

@@ -3,6 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -72,7 +73,8 @@ RandomRun::RandomRun(TForm1& form, unsigned seed)
       boxes_(form.Widget()),
       random_(seed),
       start_(StartTexts::Of(form)),
-      doubleClickInterval_(QApplication::doubleClickInterval()) {
+      doubleClickInterval_(QApplication::doubleClickInterval()),
+      realDisplay_(QGuiApplication::platformName() == "xcb") {
   // The user acts at once: what waits for a second click (an in-place edit started by a click on
   // the selected item) starts with the next round of events instead of after a real delay, so
   // that a run does not depend on the speed of the machine and replays exactly.
@@ -173,6 +175,9 @@ std::string RandomRun::Summary() const {
       << " outline selections, " << counts_.rightButtonSearches << " right-button searches, "
       << counts_.errorBoxes << " error boxes, " << counts_.labelEdits << " label edits, "
       << counts_.captionEdits << " caption edits";
+  if (realDisplay_)
+    out << "; pastes and middle clicks with " << counts_.emptyOffers << " empty, "
+        << counts_.foreignOffers << " foreign, " << counts_.hugeOffers << " huge texts";
   return out.str();
 }
 
@@ -649,7 +654,9 @@ Violation RandomRun::CheckSizeChange(const AnsiString& textBefore, int indexBefo
 
 Violation RandomRun::DragSplitter() {
   const QPoint from = input_.CenterOf(form_.Splitter1->Widget());
-  const QPoint to = from + QPoint(Below(700) - 250, Below(40) - 20);
+  // Anywhere across the window, and often near its left edge, where the left pane closes.
+  const int x = Chance(0.25) ? Below(40) : Below(std::max(1, form_.Widget()->width()));
+  const QPoint to(x, from.y() + Below(40) - 20);
   if (Chance(0.15)) {
     Note("press the splitter, move it, Escape, release");
     input_.Press(from, Qt::LeftButton, Qt::NoModifier);
@@ -678,12 +685,98 @@ Violation RandomRun::PressTab() {
   return std::nullopt;
 }
 
+std::array<AnsiString, 4> RandomRun::EditableTexts() {
+  return {form_.Edit4->Text(), form_.RichEdit1->Text(), form_.ComboBox1->Text(),
+          form_.Edit5->Text()};
+}
+
+std::string RandomRun::OfferText(QClipboard::Mode mode, UserInput::Offer offer, bool hugeAllowed) {
+  const std::string where = mode == QClipboard::Selection ? "selection" : "clipboard";
+  if (offer == UserInput::Offer::Nothing) {
+    ++counts_.emptyOffers;
+    input_.OfferText(mode, offer);
+    return "an empty " + where;
+  }
+  QString text = AnyWord();
+  if (hugeAllowed && Chance(0.05)) {
+    const QString piece = text;
+    while (text.size() < 1000000) text += piece;
+    ++counts_.hugeOffers;
+  }
+  if (offer == UserInput::Offer::Foreign) ++counts_.foreignOffers;
+  input_.OfferText(mode, offer, text);
+  return std::string(offer == UserInput::Offer::Own ? "" : "another program's ") + where + " " +
+         Quote(text);
+}
+
+Violation RandomRun::PasteClipboard() {
+  const int target = Below(4);
+  QWidget* widgets[] = {form_.Edit4->LineEdit(), form_.RichEdit1->Edit()->viewport(),
+                        form_.ComboBox1->ComboBox()->lineEdit(), form_.Edit5->LineEdit()};
+  static const std::array<std::string, 4> Names = {"the search box", "the text pane",
+                                                   "the size box", "the hit-count display"};
+  boxesExpected_ = target == 2;
+  if (!FocusByClick(widgets[target], Names[target])) return std::nullopt;
+  // What the hit-count display holds is checked against the searches: it gets nothing to paste.
+  const auto offer =
+      target == 3 ? UserInput::Offer::Nothing : static_cast<UserInput::Offer>(Below(3));
+  // Huge texts go to the search box only: the text pane lays out a huge line for minutes.
+  const std::string what = OfferText(QClipboard::Clipboard, offer, target == 0);
+  const std::array<AnsiString, 4> before = EditableTexts();
+  const int indexBefore = form_.ComboBox1->ComboBox()->currentIndex();
+  Note("Ctrl+V of " + what + " into " + Names[target]);
+  input_.Key(Qt::Key_V, Qt::ControlModifier);
+  UserInput::Settle();
+  if (offer == UserInput::Offer::Nothing && EditableTexts() != before)
+    return "a paste of an empty clipboard changed a text";
+  if (target == 2) return CheckSizeChange(before[2], indexBefore);
+  return std::nullopt;
+}
+
+Violation RandomRun::MiddleButton() {
+  const int target = Below(7);
+  TListView* list = ShownList();
+  QWidget* widgets[] = {form_.Edit4->LineEdit(),
+                        form_.RichEdit1->Edit()->viewport(),
+                        form_.ComboBox1->ComboBox()->lineEdit(),
+                        form_.Edit5->LineEdit(),
+                        form_.TreeView1->Tree()->viewport(),
+                        list ? list->List()->viewport() : form_.Panel3->Widget(),
+                        form_.SpeedButton1->Widget()};
+  static const std::array<std::string, 7> Names = {
+      "the search box", "the text pane",    "the size box", "the hit-count display",
+      "the outline",    "the shown widget", "SpeedButton1"};
+  const std::optional<QPoint> at = PointOnTop(widgets[target]);
+  if (!at) return std::nullopt;
+  boxesExpected_ = target == 2;
+  const auto offer =
+      target == 3 ? UserInput::Offer::Nothing : static_cast<UserInput::Offer>(Below(3));
+  const std::string what = OfferText(QClipboard::Selection, offer, target == 0);
+  const std::array<AnsiString, 4> before = EditableTexts();
+  const int indexBefore = form_.ComboBox1->ComboBox()->currentIndex();
+  Note("middle click into " + Names[target] + " with " + what);
+  if (Chance(0.2)) {
+    input_.Press(*at, Qt::MiddleButton, Qt::NoModifier);
+    const QPoint elsewhere = PointIn(form_.Widget());
+    input_.Move(elsewhere);
+    input_.Release(elsewhere, Qt::MiddleButton, Qt::NoModifier);
+  } else {
+    input_.Click(*at, Qt::MiddleButton);
+  }
+  UserInput::Settle();
+  // A click into a list or the outline may show an entry; an editable control pastes nothing.
+  if (offer == UserInput::Offer::Nothing && target < 4 && EditableTexts() != before)
+    return "a middle click with an empty selection changed a text";
+  if (target == 2) return CheckSizeChange(before[2], indexBefore);
+  return std::nullopt;
+}
+
 Violation RandomRun::Step() {
   struct Weighted {
     Event event;
     int weight;
   };
-  static constexpr std::array<Weighted, 17> Events = {{
+  static constexpr std::array<Weighted, 19> Events = {{
       {&RandomRun::TypeIntoSearchBox, 22},
       {&RandomRun::PasteIntoSearchBox, 3},
       {&RandomRun::CommitIntoSearchBox, 4},
@@ -701,17 +794,24 @@ Violation RandomRun::Step() {
       {&RandomRun::DragSplitter, 2},
       {&RandomRun::Resize, 2},
       {&RandomRun::PressTab, 3},
+      // Only on a real display, so that the other runs keep their sequences.
+      {&RandomRun::PasteClipboard, 5},
+      {&RandomRun::MiddleButton, 5},
   }};
+  auto weight = [&](const Weighted& w) {
+    const bool x = w.event == &RandomRun::PasteClipboard || w.event == &RandomRun::MiddleButton;
+    return x && !realDisplay_ ? 0 : w.weight;
+  };
   int total = 0;
-  for (const Weighted& w : Events) total += w.weight;
+  for (const Weighted& w : Events) total += weight(w);
   int pick = Below(total);
   Event event = Events.front().event;
   for (const Weighted& w : Events) {
-    if (pick < w.weight) {
+    if (pick < weight(w)) {
       event = w.event;
       break;
     }
-    pick -= w.weight;
+    pick -= weight(w);
   }
 
   shown_ = {form_.RichEdit1->Text(), form_.Panel3->Caption(), form_.Panel4->Caption()};

@@ -2,15 +2,18 @@
 // into the search box, pasting long words, input method strings, mode clicks, Clear, clicks and
 // keys in the outline and in the result lists, right-button releases over selections of the
 // text pane, typing into the pane, in-place edits of node labels and row captions, changes of
-// the size box, splitter drags, resizes and Tab. Every error box is closed as it comes. After
-// each event the window is checked (WindowInvariants.h), and so is what the event itself must
-// have done: a hit display or an outline selection shows its entry, a right-button release
-// hands the selection to the search box, a size box text raises the error box exactly when it
-// is no whole number.
+// the size box, splitter drags, resizes and Tab; on a real X display also pastes and middle-button
+// clicks with an empty, a foreign and a huge clipboard or primary selection. Every error box is
+// closed as it comes. After each event the window is checked (WindowInvariants.h), and so is what
+// the event itself must have done: a hit display or an outline selection shows its entry, a
+// right-button release hands the selection to the search box, a size box text raises the error box
+// exactly when it is no whole number.
 #pragma once
 
+#include <QClipboard>
 #include <QMetaObject>
 #include <QTreeWidgetItem>
+#include <array>
 #include <deque>
 #include <optional>
 #include <random>
@@ -59,6 +62,10 @@ class RandomRun {
   Violation DragSplitter();
   Violation Resize();
   Violation PressTab();
+  // On a real X display only: pastes and middle-button clicks into the editable controls, with
+  // nothing, a text of this program's, another client's text or a huge one to paste.
+  Violation PasteClipboard();
+  Violation MiddleButton();
 
   // Random material.
   int Below(int n);
@@ -66,6 +73,8 @@ class RandomRun {
   QString Characters(int count);
   QString ContentWord();
   QString AnyWord();
+  // Puts an offer on the clipboard or the primary selection; what it was, for the log.
+  std::string OfferText(QClipboard::Mode mode, UserInput::Offer offer, bool hugeAllowed);
   QPoint PointIn(const QWidget* widget);
   // A point of the widget where no other widget covers it, if one is found.
   std::optional<QPoint> PointOnTop(const QWidget* widget);
@@ -79,6 +88,8 @@ class RandomRun {
   // An in-place edit of the current item of the tree or list, whichever `view` is.
   void EditCurrentItem(QTreeWidget* view);
   Violation CheckSizeChange(const AnsiString& textBefore, int indexBefore);
+  // The texts a paste may change: search box, text pane, size box, hit-count display.
+  std::array<AnsiString, 4> EditableTexts();
   // Checks run from signals, right after the program's handlers; the first violation is kept.
   void HitDisplayEnded(int list);
   void OutlineSelectionEnded(QTreeWidgetItem* node);
@@ -90,6 +101,7 @@ class RandomRun {
   std::mt19937 random_;
   StartTexts start_;
   int doubleClickInterval_;
+  bool realDisplay_;  // the real X clipboard and primary selection
   struct Counts {
     int events = 0;
     int listsWithRows = 0;
@@ -99,6 +111,7 @@ class RandomRun {
     int errorBoxes = 0;
     int labelEdits = 0;
     int captionEdits = 0;
+    int emptyOffers = 0, foreignOffers = 0, hugeOffers = 0;  // to a paste or a middle click
   } counts_;
   bool boxesExpected_ = false;
   std::deque<std::string> recent_;

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -116,6 +117,34 @@ void UserInput::Commit(const QString& text) {
 void UserInput::Paste(const QString& text) {
   QApplication::clipboard()->setText(text);
   Key(Qt::Key_V, Qt::ControlModifier);
+}
+
+void UserInput::OfferText(QClipboard::Mode mode, Offer offer, const QString& text) {
+  QClipboard* clipboard = QApplication::clipboard();
+  switch (offer) {
+    case Offer::Nothing:
+      clipboard->clear(mode);
+      break;
+    case Offer::Own:
+      clipboard->setText(text, mode);
+      break;
+    case Offer::Foreign: {
+      // xclip takes the selection from this program and stays in the background to serve it
+      // until another client takes it over; the offer stands once Qt has seen the selection go.
+      auto owned = [&] {
+        return mode == QClipboard::Selection ? clipboard->ownsSelection()
+                                             : clipboard->ownsClipboard();
+      };
+      clipboard->setText(QString(), mode);
+      QProcess xclip;
+      xclip.start("xclip", {"-selection", mode == QClipboard::Selection ? "primary" : "clipboard"});
+      xclip.write(text.toUtf8());
+      xclip.closeWriteChannel();
+      xclip.waitForFinished();
+      QTest::qWaitFor([&] { return !owned(); }, 5000);
+      break;
+    }
+  }
 }
 
 void UserInput::Settle() {

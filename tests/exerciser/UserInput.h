@@ -3,6 +3,7 @@
 // presses, as an input method's commit string or through the clipboard.
 #pragma once
 
+#include <QClipboard>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -37,6 +38,12 @@ class UserInput {
   void Commit(const QString& text);
   // The text put on the clipboard and pasted with Ctrl+V.
   void Paste(const QString& text);
+
+  // What the clipboard or the primary selection (`mode`) offers the next paste: nothing at all
+  // (no owner), a text of this program's, or a text owned by another X client (xclip), which Qt
+  // fetches through the X server; a text of a megabyte or more goes in increments.
+  enum class Offer { Nothing, Own, Foreign };
+  void OfferText(QClipboard::Mode mode, Offer offer, const QString& text = {});
 
   // Lets Qt deliver what the events queued: layout, painting, timers.
   static void Settle();

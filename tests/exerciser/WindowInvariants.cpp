@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -134,6 +135,34 @@ PaneColours ColoursOf(QTextDocument* document) {
   return colours;
 }
 
+// The window's alignment: the bottom bar 25 pixels high across the bottom with the size box's
+// panel at its right end; above it the left pane from the left edge, the splitter directly right
+// of it and the right pane from the splitter to the window's right edge.
+Violation CheckLayout(TForm1& f) {
+  const int width = f.Widget()->width();
+  const int height = std::max(0, f.Widget()->height() - 25);
+  const int left = f.Panel1->Width();
+  const int right = left + f.Splitter1->Width();
+  const struct {
+    vcl::TControl* control;
+    QRect place;
+  } places[] = {
+      {f.PanelUnder, QRect(0, height, width, 25)},
+      {f.Panel5, QRect(width - 49, 0, 49, 25)},
+      {f.Panel1, QRect(0, 0, left, height)},
+      {f.Splitter1, QRect(left, 0, 3, height)},
+      {f.Panel2, QRect(right, 0, std::max(0, width - right), height)},
+  };
+  for (const auto& [control, place] : places) {
+    const QRect shown = control->Widget()->geometry();
+    if (shown != place)
+      return Say(control->Name(), " stands at ", shown.x(), ",", shown.y(), " ", shown.width(), "x",
+                 shown.height(), ", not at ", place.x(), ",", place.y(), " ", place.width(), "x",
+                 place.height());
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 StartTexts StartTexts::Of(TForm1& form) {
@@ -162,6 +191,7 @@ Violation CheckWindow(TForm1& f, const StartTexts& start) {
   const int down = f.SpeedButton1->Down() + f.SpeedButton2->Down() + f.SpeedButton3->Down();
   if (down != 1) return Say(down, " mode buttons are down");
   if (f.ListView1->Visible() && f.ListView2->Visible()) return "both result lists are shown";
+  if (Violation v = CheckLayout(f)) return v;
   if (!f.RichEdit1->WordWrap()) return "the text pane's word wrap is off";
   if (f.RichEdit1->Align() != vcl::alClient) return "the text pane is out of its alignment";
   const int top = f.Panel3->Height() + f.Panel4->Height();

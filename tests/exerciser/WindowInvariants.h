@@ -25,6 +25,9 @@ using Violation = std::optional<std::string>;
 // the headings, or the index lines), the hit-count text for it, and no hit at all for a word
 // holding a character that code page 932 cannot hold. The text pane in its place with word wrap
 // on. Captions of rows that the user has edited in place are not compared (see MarkEdited).
+// The layout: the bottom bar 25 pixels high across the bottom with the size box's panel at its
+// right end; above it the left pane, the splitter directly right of it and the right pane up to
+// the window's right edge.
 Violation CheckWindow(TForm1& form, const StartTexts& start);
 
 // Marks a result row as edited in place by the user, so that CheckWindow skips its caption.
