@@ -1,5 +1,7 @@
 #include "UserInput.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -141,7 +143,10 @@ void UserInput::OfferText(QClipboard::Mode mode, Offer offer, const QString& tex
       xclip.write(text.toUtf8());
       xclip.closeWriteChannel();
       xclip.waitForFinished();
-      QTest::qWaitFor([&] { return !owned(); }, 5000);
+      if (!QTest::qWaitFor([&] { return !owned(); }, 5000)) {
+        ADD_FAILURE() << "another process did not take the "
+                      << (mode == QClipboard::Selection ? "selection" : "clipboard");
+      }
       break;
     }
   }
