@@ -2,11 +2,9 @@
 #pragma once
 
 #include <QComboBox>
-#include <QInputMethodEvent>
-#include <QString>
-#include <optional>
 
 #include "System/AnsiString.h"
+#include "Vcl/Composition.h"
 #include "Vcl/Controls.h"
 
 namespace vcl {
@@ -28,22 +26,13 @@ class TComboBox : public TWinControl {
 
   QComboBox* ComboBox() const { return combo_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Change();
-  bool InputMethod(QInputMethodEvent* event);
 
   QComboBox* combo_;
+  Composition* composition_;
   // Set while Qt picks the item that the text names because the edit field was left.
   bool leaving_ = false;
-  // Set while an input method event is delivered to the edit field.
-  bool forwarding_ = false;
-  // While the input method composes: the text before it began, and whether a string was taken
-  // over since.
-  std::optional<QString> composingFrom_;
-  bool taken_ = false;
 };
 
 }  // namespace vcl

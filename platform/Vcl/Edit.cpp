@@ -13,8 +13,12 @@ TEdit::TEdit(QWidget* parent) : TWinControl(new QLineEdit(parent)) {
   lineEdit_ = static_cast<QLineEdit*>(Widget());
   lineEdit_->setMaxLength(std::numeric_limits<int>::max());
   QObject::connect(lineEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (assigning_) return;
+    if (assigning_ || composition_->Delivering()) return;
     text_ = ToCodePage(text);
+    Change();
+  });
+  composition_ = new Composition(lineEdit_, nullptr, [this] {
+    text_ = ToCodePage(lineEdit_->text());
     Change();
   });
 }

@@ -268,10 +268,11 @@ TEST_F(FontSizeTest, EveryEditOfTheTextRunsOnce) {
     std::function<void(QLineEdit*)> act;
     std::vector<std::string> runs;
   };
-  auto compose = [](QLineEdit* e, const QString& preedit, const QString& commit) {
+  // Delivered where the platform delivers them: to the focused control.
+  auto compose = [](QLineEdit*, const QString& preedit, const QString& commit) {
     QInputMethodEvent event(preedit, {});
     event.setCommitString(commit);
-    QApplication::sendEvent(e, &event);
+    QApplication::sendEvent(QApplication::focusObject(), &event);
   };
   const Edit edits[] = {
       {"delete",
@@ -315,8 +316,10 @@ TEST_F(FontSizeTest, EveryEditOfTheTextRunsOnce) {
          Key(e, Qt::Key_A, Qt::ControlModifier);
          compose(e, "2", "");
          compose(e, "", "");
+         EXPECT_EQ(e->text(), "10");
+         EXPECT_EQ(e->selectedText(), "10");
        },
-       {""}},
+       {}},
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
@@ -326,7 +329,6 @@ TEST_F(FontSizeTest, EveryEditOfTheTextRunsOnce) {
     edit.act(BoxEdit());
     EXPECT_EQ(TakeRuns(), edit.runs);
   }
-  EXPECT_EQ(TakeErrorBoxes().size(), 1u);  // for the emptied box
 }
 
 // Return and Enter change no text; leaving the box chooses nothing, even when its text names an

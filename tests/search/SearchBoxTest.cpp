@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 
 #include "SearchFixture.h"
 
@@ -62,6 +63,62 @@ TEST_F(SearchBoxTest, EveryUserChangeRunsOneSearch) {
   Key(box, Qt::Key_Backspace);
   EXPECT_EQ(f.Edit1->Text(), Cp("労働"));
   EXPECT_EQ(TakeCountDisplayTexts(), (Texts{"", CountText(0)}));
+}
+
+// An input method over the selected word, its events delivered where the platform delivers them
+// (the focused control): composing changes nothing, neither the box's text nor the list; taking
+// the string over replaces the word and runs one search; a cancelled composition runs nothing
+// and leaves the word selected.
+TEST_F(SearchBoxTest, AnInputMethodChangesTheWordOnlyWhenAStringIsTakenOver) {
+  struct Step {
+    const char* preedit;
+    const char* commit;
+  };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+    const char* text;  // UTF-8, after the last step
+    bool searched;
+  } cases[] = {
+      {"taken over", {{"し", ""}, {"しぜん", ""}, {"", "自然"}}, "自然", true},
+      {"taken over with the last composition", {{"しぜん", ""}, {"", "自然"}}, "自然", true},
+      {"cancelled", {{"し", ""}, {"しぜん", ""}, {"", ""}}, "01", false},
+  };
+  TForm1& f = Form();
+  QLineEdit* box = f.Edit4->LineEdit();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Key(box, Qt::Key_A, Qt::ControlModifier);
+    Search("01");
+    const std::vector<AnsiString> rows = Rows(f.ListView1);
+    ASSERT_FALSE(rows.empty());
+    Key(box, Qt::Key_A, Qt::ControlModifier);
+    TakeCountDisplayTexts();
+    for (const Step& step : c.steps) {
+      const bool last = &step == &c.steps.back();
+      QInputMethodEvent event(QString::fromUtf8(step.preedit), {});
+      event.setCommitString(QString::fromUtf8(step.commit));
+      QApplication::sendEvent(QApplication::focusObject(), &event);
+      if (last) break;
+      // While composing: no search, the word and the list as they were.
+      EXPECT_EQ(TakeCountDisplayTexts(), std::vector<AnsiString>{});
+      EXPECT_EQ(f.Edit4->Text(), "01");
+      EXPECT_EQ(box->text(), "01");
+      EXPECT_EQ(f.Edit1->Text(), "01");
+      EXPECT_TRUE(f.ListView1->Visible());
+      EXPECT_EQ(Rows(f.ListView1), rows);
+    }
+    EXPECT_EQ(f.Edit4->Text(), Cp(c.text));
+    EXPECT_EQ(f.Edit1->Text(), Cp(c.text));
+    const auto searches = TakeCountDisplayTexts();
+    if (c.searched) {
+      EXPECT_EQ(searches.size(), 2u);
+    } else {
+      EXPECT_EQ(searches, std::vector<AnsiString>{});
+      EXPECT_EQ(box->selectedText(), "01");
+      EXPECT_EQ(Rows(f.ListView1), rows);
+    }
+  }
 }
 
 // Taken by the keyboard, the search box selects its word, so typing replaces it; a click keeps
