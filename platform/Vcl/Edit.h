@@ -38,6 +38,10 @@ class TEdit : public TWinControl {
   Composition* composition_;
   AnsiString text_;
   bool assigning_ = false;
+  // Set from taking the focus by a mouse press until that press arrives; then the button of a
+  // press other than the left one that gave the focus, until its release.
+  bool focusClick_ = false;
+  Qt::MouseButton focusButton_ = Qt::NoButton;
 };
 
 }  // namespace vcl

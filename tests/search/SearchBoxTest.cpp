@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <functional>
 
 #include "SearchFixture.h"
 
@@ -135,6 +136,54 @@ TEST_F(SearchBoxTest, FocusByKeySelectsTheWord) {
   Key(f.Edit4->Widget(), Qt::Key_Tab);
   ClickAndType("B");
   EXPECT_EQ(f.Edit1->Text(), "AB");
+}
+
+// Every way of taking the focus but a click of the left button selects the whole word: Tab,
+// Shift+Tab, a click of the right or the middle button, SetFocus; the hit-count display does the
+// same.
+TEST_F(SearchBoxTest, TakingTheFocusOtherThanByALeftClickSelectsAll) {
+  TForm1& f = Form();
+  QWidget* box = f.Edit4->Widget();
+  const struct {
+    const char* name;
+    vcl::TControl* from;  // the control that has the focus before
+    std::function<void()> take;
+    bool selectsAll;
+  } ways[] = {
+      {"Tab", f.RichEdit1, [] { Key(QApplication::focusWidget(), Qt::Key_Tab); }, true},
+      {"Shift+Tab", f.Button1,
+       [] { Key(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }, true},
+      {"right button", f.Button1,
+       [box] {
+         Click(box, {4, 4}, Qt::RightButton);
+       },
+       true},
+      {"middle button", f.Button1,
+       [box] {
+         Click(box, {4, 4}, Qt::MiddleButton);
+       },
+       true},
+      {"SetFocus", f.Button1, [&f] { f.Edit4->SetFocus(); }, true},
+      {"left button", f.Button1,
+       [box] {
+         Click(box, {4, 4});
+       },
+       false},
+  };
+  Search("01");
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    f.Edit4->LineEdit()->setCursorPosition(1);
+    way.from->SetFocus();
+    ASSERT_FALSE(f.Edit4->Focused());
+    way.take();
+    ASSERT_TRUE(f.Edit4->Focused());
+    EXPECT_EQ(f.Edit4->LineEdit()->selectedText(), way.selectsAll ? "01" : "");
+    EXPECT_EQ(f.Edit4->Text(), "01");
+  }
+  Click(f.Edit5->Widget(), {4, 4}, Qt::RightButton);
+  ASSERT_TRUE(f.Edit5->Focused());
+  EXPECT_EQ(f.Edit5->LineEdit()->selectedText().toStdString(), Utf8(f.Edit5->Text()));
 }
 
 // Deleting the last character ends the search: the list goes, the outline shows, the hit-count
