@@ -1,5 +1,7 @@
 #include "Vcl/ComboBox.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <limits>
 
@@ -30,6 +32,8 @@ TComboBox::TComboBox(QWidget* parent) : TWinControl(new QComboBox(parent)) {
   QObject::connect(combo_, &QComboBox::activated, this, [this] {
     if (!leaving_) Change();
   });
+  list_ = combo_->view();
+  list_->installEventFilter(this);
 }
 
 AnsiString TComboBox::Text() const {
@@ -52,6 +56,27 @@ void TComboBox::Configure(const ControlLayout& layout, TColor color, const FontL
 
 bool TComboBox::BindEvent(std::string_view event, const TMethod& method) {
   return event == "OnChange" && BindMethod(OnChange, method);
+}
+
+bool TComboBox::ChooseByArrowKey(int key) {
+  const int current = list_->currentIndex().row();
+  const int row = key == Qt::Key_Down ? current + 1 : current < 0 ? -1 : current - 1;
+  if (row < 0 || row >= combo_->count()) return true;
+  list_->setCurrentIndex(combo_->model()->index(row, combo_->modelColumn()));
+  combo_->setCurrentIndex(row);
+  Change();
+  return true;
+}
+
+bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+        key->modifiers() == Qt::NoModifier) {
+      return ChooseByArrowKey(key->key());
+    }
+  }
+  return TWinControl::eventFilter(watched, event);
 }
 
 }  // namespace vcl

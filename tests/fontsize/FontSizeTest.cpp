@@ -166,15 +166,25 @@ TEST_F(FontSizeTest, EveryChoiceFromTheListRunsOnce) {
   EXPECT_EQ(TakeRuns(), (std::vector<std::string>{"2", "14"}));
   ExpectPaneAt(14);
 
-  // The keyboard in the open list: the arrow keys move, Return chooses.
+  // The keyboard in the open list: each arrow key chooses, the box shows the item and the size
+  // applies at once; Return chooses the item again.
   OpenList();
   QWidget* view = Box()->view();
   Key(view, Qt::Key_Down);
+  EXPECT_EQ(TakeRuns(), std::vector<std::string>{"16"});
+  EXPECT_EQ(BoxEdit()->text(), "16");
+  ExpectPaneAt(16);
   Key(view, Qt::Key_Down);
-  EXPECT_TRUE(TakeRuns().empty());
-  Key(view, Qt::Key_Return);
   EXPECT_EQ(TakeRuns(), std::vector<std::string>{"20"});
   ExpectPaneAt(20);
+  Key(view, Qt::Key_Up);
+  Key(view, Qt::Key_Up);
+  EXPECT_EQ(TakeRuns(), (std::vector<std::string>{"16", "14"}));
+  ExpectPaneAt(14);
+  EXPECT_TRUE(view->window()->isVisible());
+  Key(view, Qt::Key_Return);
+  EXPECT_EQ(TakeRuns(), std::vector<std::string>{"14"});
+  ExpectPaneAt(14);
 }
 
 // With the list closed, each arrow key chooses the next item; the first Down chooses "9".
