@@ -66,7 +66,8 @@ QStringEncoder& ReadyJisEncoder() {
 
 // The double-byte code under which JIS X 0208 holds a code point that code page 932 does not
 // map, or nothing. Single-byte codes do not count: there the two differ in the characters
-// themselves (0x5C is the yen sign in JIS X 0201 and the backslash in code page 932).
+// themselves (0x5C is the yen sign in JIS X 0201 and the backslash in code page 932). Of all
+// code points, five take a code here: U+00A6, U+2014, U+2016, U+2212 and U+301C (Cp932.h).
 std::optional<QByteArray> JisDoubleByteCode(QStringView character) {
   QStringEncoder& jis = ReadyJisEncoder();
   QByteArray code = jis.encode(character);

@@ -24,10 +24,11 @@ QString ToUnicode(std::string_view bytes);
 
 // Each code point the code page cannot hold (U+00A5, an emoji, a lone surrogate) gives one
 // UnmappableByte, never the converter's own substitute, which is a double-byte character that
-// could match table text. A code point that the code page maps nowhere but that JIS X 0208
-// holds as a double-byte character takes that character's code: input methods outside Windows
-// type the wave dash as U+301C, which is 0x81 0x60, the code page's U+FF5E (likewise U+2016,
-// U+2212 and U+2014).
+// could match table text. A code point that the code page maps nowhere but that the system's
+// JIS converter (Shift_JIS with the JIS X 0208 mapping) writes as a double-byte character takes
+// that code: input methods outside Windows type the wave dash as U+301C, which is 0x81 0x60, the
+// code page's U+FF5E. These are exactly five code points: U+00A6 (0xFA 0x55, the code page's
+// U+FFE4), U+2014 (0x81 0x5C), U+2016 (0x81 0x61), U+2212 (0x81 0x7C) and U+301C (0x81 0x60).
 AnsiString ToCodePage(const QString& text);
 
 }  // namespace vcl

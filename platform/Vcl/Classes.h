@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "System/AnsiString.h"
+
 namespace vcl {
 
 class TObject : public QObject {
@@ -39,9 +41,13 @@ using TLVSelectItemEvent = std::function<void(TObject* Sender, TListItem* Item, 
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
-// A handler as a form publishes it, ready to be bound to an event of the matching type.
-using TMethod =
-    std::variant<std::monostate, TNotifyEvent, TTVChangedEvent, TLVSelectItemEvent, TMouseEvent>;
+// A published method that takes one string, such as a word to work on; no event has this type.
+using TStringMethod = std::function<void(AnsiString)>;
+
+// A method as a form publishes it: a handler ready to be bound to an event of the matching type,
+// or a method that the form's own code calls.
+using TMethod = std::variant<std::monostate, TNotifyEvent, TTVChangedEvent, TLVSelectItemEvent,
+                             TMouseEvent, TStringMethod>;
 
 // Sets `event` from `method` when the types match.
 template <class Event>

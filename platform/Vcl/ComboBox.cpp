@@ -1,7 +1,7 @@
 #include "Vcl/ComboBox.h"
 
-#include <QApplication>
-#include <QInputMethodEvent>
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <limits>
 
@@ -24,13 +24,16 @@ TComboBox::TComboBox(QWidget* parent) : TWinControl(new QComboBox(parent)) {
   QObject::connect(edit, &QLineEdit::editingFinished, this, [this] { leaving_ = false; });
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setCompleter(nullptr);
-  edit->installEventFilter(this);
+  // The box hands the input method's events on to its edit field.
+  composition_ = new Composition(edit, combo_, [this] { Change(); });
   QObject::connect(edit, &QLineEdit::textEdited, this, [this] {
-    if (!forwarding_) Change();
+    if (!composition_->Delivering()) Change();
   });
   QObject::connect(combo_, &QComboBox::activated, this, [this] {
     if (!leaving_) Change();
   });
+  list_ = combo_->view();
+  list_->installEventFilter(this);
 }
 
 AnsiString TComboBox::Text() const {
@@ -55,36 +58,22 @@ bool TComboBox::BindEvent(std::string_view event, const TMethod& method) {
   return event == "OnChange" && BindMethod(OnChange, method);
 }
 
-bool TComboBox::InputMethod(QInputMethodEvent* event) {
-  // While the input method composes, the edit field changes in steps (a selected text goes when
-  // composing begins); the user's change is the string taken over when composing ends, so the
-  // handler runs once then, when a string was taken over or the text differs.
-  QLineEdit* edit = combo_->lineEdit();
-  if (!composingFrom_) composingFrom_ = edit->text();
-  taken_ = taken_ || !event->commitString().isEmpty();
-  forwarding_ = true;
-  QApplication::sendEvent(edit, event);
-  forwarding_ = false;
-  if (!event->preeditString().isEmpty()) return true;
-  const bool changed = taken_ || edit->text() != *composingFrom_;
-  composingFrom_.reset();
-  taken_ = false;
-  if (changed) Change();
+bool TComboBox::ChooseByArrowKey(int key) {
+  const int current = list_->currentIndex().row();
+  const int row = key == Qt::Key_Down ? current + 1 : current < 0 ? -1 : current - 1;
+  if (row < 0 || row >= combo_->count()) return true;
+  list_->setCurrentIndex(combo_->model()->index(row, combo_->modelColumn()));
+  combo_->setCurrentIndex(row);
+  Change();
   return true;
 }
 
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == combo_->lineEdit() && !forwarding_) {
-    switch (event->type()) {
-      case QEvent::InputMethod:
-        return InputMethod(static_cast<QInputMethodEvent*>(event));
-      case QEvent::FocusOut:
-        // Composing ends with the focus; the next string starts afresh.
-        composingFrom_.reset();
-        taken_ = false;
-        break;
-      default:
-        break;
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+        key->modifiers() == Qt::NoModifier) {
+      return ChooseByArrowKey(key->key());
     }
   }
   return TWinControl::eventFilter(watched, event);

@@ -1,20 +1,20 @@
 // A drop-down box with an edit field.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QComboBox>
-#include <QInputMethodEvent>
-#include <QString>
-#include <optional>
 
 #include "System/AnsiString.h"
+#include "Vcl/Composition.h"
 #include "Vcl/Controls.h"
 
 namespace vcl {
 
 // A drop-down box with an edit field. The change handler runs once after every change of the text
 // by the user (typing, deleting, cutting, pasting, a string taken over from the input method) and
-// once after every choice of an item (with the mouse or the arrow keys), also when the item's text
-// equals the box's text; never for the layout's text, for Return or for leaving the box.
+// once after every choice of an item (with the mouse or the arrow keys, the list open or closed),
+// also when the item's text equals the box's text; never for the layout's text, for Return or for
+// leaving the box.
 class TComboBox : public TWinControl {
  public:
   explicit TComboBox(QWidget* parent);
@@ -33,17 +33,14 @@ class TComboBox : public TWinControl {
 
  private:
   void Change();
-  bool InputMethod(QInputMethodEvent* event);
+  // Up or Down in the open list: chooses the item above or below, as with the list closed.
+  bool ChooseByArrowKey(int key);
 
   QComboBox* combo_;
+  Composition* composition_;
+  QAbstractItemView* list_;
   // Set while Qt picks the item that the text names because the edit field was left.
   bool leaving_ = false;
-  // Set while an input method event is delivered to the edit field.
-  bool forwarding_ = false;
-  // While the input method composes: the text before it began, and whether a string was taken
-  // over since.
-  std::optional<QString> composingFrom_;
-  bool taken_ = false;
 };
 
 }  // namespace vcl

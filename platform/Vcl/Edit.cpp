@@ -1,7 +1,9 @@
 #include "Vcl/Edit.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <limits>
+#include <utility>
 
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
@@ -13,8 +15,12 @@ TEdit::TEdit(QWidget* parent) : TWinControl(new QLineEdit(parent)) {
   lineEdit_ = static_cast<QLineEdit*>(Widget());
   lineEdit_->setMaxLength(std::numeric_limits<int>::max());
   QObject::connect(lineEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (assigning_) return;
+    if (assigning_ || composition_->Delivering()) return;
     text_ = ToCodePage(text);
+    Change();
+  });
+  composition_ = new Composition(lineEdit_, nullptr, [this] {
+    text_ = ToCodePage(lineEdit_->text());
     Change();
   });
 }
@@ -46,10 +52,35 @@ bool TEdit::BindEvent(std::string_view event, const TMethod& method) {
 }
 
 bool TEdit::eventFilter(QObject* watched, QEvent* event) {
-  // The whole text is selected whenever the box takes the focus other than by a mouse click.
-  if (watched == lineEdit_ && event->type() == QEvent::FocusIn) {
-    if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-      lineEdit_->selectAll();
+  // The whole text is selected whenever the box takes the focus other than by a click of the left
+  // mouse button. The focus comes before the press that gave it, which tells the button; a click
+  // of another button that gave the focus does nothing else to the box.
+  if (watched == lineEdit_) {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        focusClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        if (!focusClick_) lineEdit_->selectAll();
+        break;
+      case QEvent::FocusOut:
+        focusClick_ = false;
+        break;
+      case QEvent::MouseButtonPress: {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (std::exchange(focusClick_, false) && button != Qt::LeftButton) {
+          lineEdit_->selectAll();
+          focusButton_ = button;
+          return true;
+        }
+        break;
+      }
+      case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == focusButton_) {
+          focusButton_ = Qt::NoButton;
+          return true;
+        }
+        break;
+      default:
+        break;
     }
   }
   return TWinControl::eventFilter(watched, event);

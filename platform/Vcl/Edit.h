@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "System/AnsiString.h"
+#include "Vcl/Composition.h"
 #include "Vcl/Controls.h"
 
 namespace vcl {
@@ -11,7 +12,8 @@ namespace vcl {
 // A single-line edit box. Its text is held as code page 932 bytes beside the widget's Unicode.
 // Assigning a text compares it byte for byte with the text held: the same text does nothing;
 // another is stored and the change handler runs before the assignment returns. Every change the
-// user makes runs the change handler once.
+// user makes runs the change handler once; a string taken over from the input method is one
+// change, and composing it is none.
 class TEdit : public TWinControl {
  public:
   explicit TEdit(QWidget* parent);
@@ -33,8 +35,13 @@ class TEdit : public TWinControl {
   void Change();
 
   QLineEdit* lineEdit_;
+  Composition* composition_;
   AnsiString text_;
   bool assigning_ = false;
+  // Set from taking the focus by a mouse press until that press arrives; then the button of a
+  // press other than the left one that gave the focus, until its release.
+  bool focusClick_ = false;
+  Qt::MouseButton focusButton_ = Qt::NoButton;
 };
 
 }  // namespace vcl

@@ -14,6 +14,45 @@ namespace {
 // fills any screen.
 constexpr int MaxDrawnPixelSize = 2184;  // 1638 points, the largest size a rich edit draws
 
+// The relative luminance of an sRGB colour, and the contrast ratio of two colours (1 to 21), as
+// the Web Content Accessibility Guidelines define them.
+double Luminance(const QColor& color) {
+  auto linear = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+         0.0722 * linear(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `color` drawn opaquely over `background`.
+QColor Over(const QColor& color, const QColor& background) {
+  const double a = color.alphaF();
+  auto mix = [a](double c, double b) { return c * a + b * (1 - a); };
+  return QColor::fromRgbF(mix(color.redF(), background.redF()),
+                          mix(color.greenF(), background.greenF()),
+                          mix(color.blueF(), background.blueF()));
+}
+
+QColor GrayText(const QPalette& palette) {
+  constexpr double kLeastContrast = 3.0;
+  const QColor face = palette.color(QPalette::Active, QPalette::Button);
+  const QColor candidates[] = {
+      palette.color(QPalette::Disabled, QPalette::WindowText),
+      Over(palette.color(QPalette::Active, QPalette::PlaceholderText), face),
+  };
+  for (const QColor& grey : candidates) {
+    if (Contrast(grey, Qt::white) >= kLeastContrast && Contrast(grey, face) >= kLeastContrast) {
+      return grey;
+    }
+  }
+  return QColor(128, 128, 128);
+}
+
 }  // namespace
 
 QColor ColorToQColor(TColor color) {
@@ -29,7 +68,7 @@ QColor ColorToQColor(TColor color) {
     case clBtnFace:
       return palette.color(QPalette::Active, QPalette::Button);
     case clGrayText:
-      return palette.color(QPalette::Disabled, QPalette::WindowText);
+      return GrayText(palette);
     case clInfoBk:
       return palette.color(QPalette::Active, QPalette::ToolTipBase);
     default:

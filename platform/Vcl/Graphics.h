@@ -26,7 +26,10 @@ inline constexpr TColor clBtnFace = clSystemColor | 15;
 inline constexpr TColor clGrayText = clSystemColor | 17;
 inline constexpr TColor clInfoBk = clSystemColor | 24;
 
-// The colour's value on this screen; system colours come from the application's palette.
+// The colour's value on this screen; system colours come from the application's palette. Grey
+// text is a grey that white text and the button face both stand out against, at a contrast of
+// 3 : 1 at least: the palette's disabled text, else its placeholder text laid over the button
+// face, else the mid grey (128, 128, 128) of the desktop the layout was made on.
 QColor ColorToQColor(TColor color);
 
 // Logical resolution the layout is made for.

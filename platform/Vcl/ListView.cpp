@@ -139,7 +139,7 @@ TListView::TListView(QWidget* parent) : TWinControl(new ListWidget(parent)) {
   list_->setSortingEnabled(false);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+  list_->setEditTriggers(QAbstractItemView::SelectedClicked);
   list_->setItemDelegate(new ReportDelegate(list_));
   list_->header()->setSectionsClickable(false);
   list_->header()->setSectionsMovable(false);

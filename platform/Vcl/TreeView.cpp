@@ -252,8 +252,8 @@ TTreeView::TTreeView(QWidget* parent) : TWinControl(new TreeWidget(parent)) {
   tree_->setColumnCount(1);
   tree_->setRootIsDecorated(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-  // A click opens a label edit by the tree's own rule (see TreeWidget); F2 opens one at once.
-  tree_->setEditTriggers(QAbstractItemView::EditKeyPressed);
+  // Only a click opens a label edit, by the tree's own rule (see TreeWidget); no key opens one.
+  tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree_->setDragEnabled(false);
   tree_->setSortingEnabled(false);
   tree_->setUniformRowHeights(true);

@@ -26,7 +26,7 @@ class TTreeNode : public QTreeWidgetItem {
 // collapses without selecting, a double click on a label expands or collapses; the right and
 // middle buttons select nothing, and dragging moves nothing. A click on the label of the node
 // already selected, while the tree has the focus, opens an edit of the label after the
-// double-click time (F2 opens one at once); the edited label stays in the tree only. In AutoExpand
+// double-click time; no key opens one. The edited label stays in the tree only. In AutoExpand
 // mode a click that selects a node expands it, and the node that loses the selection collapses
 // together with its ancestors up to the nearest ancestor of the new one, unless Ctrl is held.
 //

@@ -161,9 +161,8 @@ TEST_F(HitDisplayTest, ARowWhoseCaptionWasEditedShowsItsEntry) {
   TForm1& f = Form();
   Search(QString::fromUtf8("竹"));
   ClickRow(f.ListView1, 1);
-  Key(f.ListView1->List(), Qt::Key_F2);
-  QWidget* editor = QApplication::focusWidget();
-  ASSERT_NE(editor, f.ListView1->List());
+  QWidget* editor = ClickAgainToEdit(f.ListView1->List(), f.ListView1->Items()->Item(1));
+  ASSERT_NE(editor, nullptr);
   Type(editor, "x");
   Key(editor, Qt::Key_Return);
   QApplication::processEvents();  // the editor hands its text over afterwards

@@ -40,9 +40,8 @@ class BadInputTest : public WindowTest {
   void EditCaption(TListView* list, int row, const QString& caption) {
     ClickRow(list, row);
     QTreeWidget* view = list->List();
-    Key(view, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr) << "F2 opened no editor";
+    QLineEdit* editor = ClickAgainToEdit(view, view->topLevelItem(row));
+    ASSERT_NE(editor, nullptr) << "no editor opened";
     Key(editor, Qt::Key_A, Qt::ControlModifier);
     Key(editor, Qt::Key_Delete);
     Commit(caption, editor);
@@ -204,9 +203,8 @@ TEST_F(BadInputTest, EditedNodeLabelShowsItsEntry) {
   Click(tree->viewport(), tree->visualItemRect(tree->topLevelItem(1)).topLeft() + QPoint(4, 4));
   QTreeWidgetItem* node = tree->currentItem();
   ASSERT_EQ(node, tree->topLevelItem(1));
-  Key(tree, Qt::Key_F2);
-  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  ASSERT_NE(editor, nullptr) << "F2 opened no editor";
+  QLineEdit* editor = ClickAgainToEdit(tree, node);
+  ASSERT_NE(editor, nullptr) << "no editor opened";
   Commit(QStringLiteral("😀 any text"), editor);
   Key(editor, Qt::Key_Return);
   QApplication::processEvents();

@@ -535,9 +535,12 @@ Violation RandomRun::TypeIntoPane() {
 }
 
 void RandomRun::EditCurrentItem(QTreeWidget* view) {
-  if (!view->currentItem()) return;
-  Note("F2");
-  input_.Key(Qt::Key_F2);
+  QTreeWidgetItem* item = view->currentItem();
+  if (!item) return;
+  // A click on the item's text: on the selected item, a second click that opens an edit.
+  const QRect rect = view->visualItemRect(item);
+  Note("click the current item's text");
+  input_.Click(input_.InWindow(view->viewport(), {rect.left() + 4, rect.center().y()}));
   UserInput::Settle();
   if (!IsEditorOf(input_.Focused(), view)) return;
   ++(view == form_.TreeView1->Tree() ? counts_.labelEdits : counts_.captionEdits);

@@ -166,15 +166,25 @@ TEST_F(FontSizeTest, EveryChoiceFromTheListRunsOnce) {
   EXPECT_EQ(TakeRuns(), (std::vector<std::string>{"2", "14"}));
   ExpectPaneAt(14);
 
-  // The keyboard in the open list: the arrow keys move, Return chooses.
+  // The keyboard in the open list: each arrow key chooses, the box shows the item and the size
+  // applies at once; Return chooses the item again.
   OpenList();
   QWidget* view = Box()->view();
   Key(view, Qt::Key_Down);
+  EXPECT_EQ(TakeRuns(), std::vector<std::string>{"16"});
+  EXPECT_EQ(BoxEdit()->text(), "16");
+  ExpectPaneAt(16);
   Key(view, Qt::Key_Down);
-  EXPECT_TRUE(TakeRuns().empty());
-  Key(view, Qt::Key_Return);
   EXPECT_EQ(TakeRuns(), std::vector<std::string>{"20"});
   ExpectPaneAt(20);
+  Key(view, Qt::Key_Up);
+  Key(view, Qt::Key_Up);
+  EXPECT_EQ(TakeRuns(), (std::vector<std::string>{"16", "14"}));
+  ExpectPaneAt(14);
+  EXPECT_TRUE(view->window()->isVisible());
+  Key(view, Qt::Key_Return);
+  EXPECT_EQ(TakeRuns(), std::vector<std::string>{"14"});
+  ExpectPaneAt(14);
 }
 
 // With the list closed, each arrow key chooses the next item; the first Down chooses "9".
@@ -268,10 +278,11 @@ TEST_F(FontSizeTest, EveryEditOfTheTextRunsOnce) {
     std::function<void(QLineEdit*)> act;
     std::vector<std::string> runs;
   };
-  auto compose = [](QLineEdit* e, const QString& preedit, const QString& commit) {
+  // Delivered where the platform delivers them: to the focused control.
+  auto compose = [](QLineEdit*, const QString& preedit, const QString& commit) {
     QInputMethodEvent event(preedit, {});
     event.setCommitString(commit);
-    QApplication::sendEvent(e, &event);
+    QApplication::sendEvent(QApplication::focusObject(), &event);
   };
   const Edit edits[] = {
       {"delete",
@@ -315,8 +326,10 @@ TEST_F(FontSizeTest, EveryEditOfTheTextRunsOnce) {
          Key(e, Qt::Key_A, Qt::ControlModifier);
          compose(e, "2", "");
          compose(e, "", "");
+         EXPECT_EQ(e->text(), "10");
+         EXPECT_EQ(e->selectedText(), "10");
        },
-       {""}},
+       {}},
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
@@ -326,7 +339,6 @@ TEST_F(FontSizeTest, EveryEditOfTheTextRunsOnce) {
     edit.act(BoxEdit());
     EXPECT_EQ(TakeRuns(), edit.runs);
   }
-  EXPECT_EQ(TakeErrorBoxes().size(), 1u);  // for the emptied box
 }
 
 // Return and Enter change no text; leaving the box chooses nothing, even when its text names an

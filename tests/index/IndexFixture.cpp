@@ -24,9 +24,9 @@ std::string IndexTest::Reading(int row) {
 
 void IndexTest::EditCaption(int row, const QString& text) {
   ChooseRow(row);
-  Key(Form().ListView2->List(), Qt::Key_F2);
-  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  ASSERT_NE(editor, nullptr) << "F2 opened no editor on row " << row;
+  QTreeWidget* list = Form().ListView2->List();
+  QLineEdit* editor = ClickAgainToEdit(list, list->topLevelItem(row));
+  ASSERT_NE(editor, nullptr) << "no editor opened on row " << row;
   Key(editor, Qt::Key_A, Qt::ControlModifier);
   Key(editor, Qt::Key_Backspace);
   Type(editor, text);

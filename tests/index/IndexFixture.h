@@ -22,8 +22,8 @@ class IndexTest : public WindowTest {
   void ChooseRow(int row) { ClickRow(Form().ListView2, row); }
   // Presses a key in the index list.
   void ListKey(int key) { Key(Form().ListView2->List(), key); }
-  // Edits the caption of row `row` in place as the user does: the row is chosen, F2, all of its
-  // text selected, the new text typed, Enter.
+  // Edits the caption of row `row` in place as the user does: the row is chosen, clicked again, all
+  // of its text selected, the new text typed, Enter.
   void EditCaption(int row, const QString& text);
   // Drags the splitter by `dx` pixels.
   void DragSplitter(int dx);

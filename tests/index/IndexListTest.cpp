@@ -71,14 +71,51 @@ TEST_F(IndexListTest, ChosenRowIsSelectedAcrossBothColumns) {
 TEST_F(IndexListTest, OnlyTheNameIsEditable) {
   DragSplitter(150);
   Search("印判");
-  Click(List()->viewport(), List()->visualRect(List()->model()->index(0, 1)).center());
+  const QPoint reading = List()->visualRect(List()->model()->index(0, 1)).center();
+  Click(List()->viewport(), reading);
   ASSERT_EQ(List()->currentIndex().column(), 1);
-  Key(List(), Qt::Key_F2);
+  Click(List()->viewport(), reading);
+  QTest::qWait(QApplication::doubleClickInterval() + 150);
   EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
 
   EditCaption(1, "数学");
   EXPECT_EQ(Caption(1), "数学");
   EXPECT_EQ(Reading(1), "ｲﾝﾊﾞﾝﾁｮｳｺｸｼ");
+}
+
+// Only a second click on the selected item's text opens an in-place edit: F2 opens none, in the
+// outline and in both result lists.
+TEST_F(IndexListTest, NoKeyOpensAnInPlaceEdit) {
+  TForm1& f = Form();
+  auto expectOnlyTheClickEdits = [&](QTreeWidget* view, QTreeWidgetItem* item) {
+    ASSERT_TRUE(item->isSelected());
+    Key(view, Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "F2 opened an edit";
+    QLineEdit* editor = ClickAgainToEdit(view, item);
+    ASSERT_NE(editor, nullptr) << "the second click opened no edit";
+    Key(editor, Qt::Key_Escape);
+  };
+
+  QTreeWidget* tree = f.TreeView1->Tree();
+  QTreeWidgetItem* node = tree->topLevelItem(1);
+  const QRect label = tree->visualItemRect(node);
+  Click(tree->viewport(), {label.left() + 4, label.center().y()});
+  SCOPED_TRACE("the outline");
+  expectOnlyTheClickEdits(tree, node);
+
+  Search("印判");
+  ASSERT_GT(RowCount(), 0);
+  ChooseRow(0);
+  SCOPED_TRACE("the index list");
+  expectOnlyTheClickEdits(List(), List()->topLevelItem(0));
+
+  Click(f.Button1->Widget());
+  Click(f.SpeedButton1->Widget());
+  Search(QString::fromUtf8("管理"));
+  ClickRow(f.ListView1, 0);
+  SCOPED_TRACE("the heading and explanation list");
+  expectOnlyTheClickEdits(f.ListView1->List(), f.ListView1->List()->topLevelItem(0));
 }
 
 }  // namespace

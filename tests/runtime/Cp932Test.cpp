@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -141,24 +145,56 @@ INSTANTIATE_TEST_SUITE_P(
                     Undecodable{"GoodAfterBad", "\x80\x83\x41\x80\r\n", u"\uFFFDア\uFFFD\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An input method outside Windows types these characters under their JIS X 0208 code points;
-// the code page holds the same characters at these codes. Characters that JIS holds in a single
-// byte stay unmapped: the yen sign is not the code page's backslash.
-TEST(Cp932Test, JisFormsOfCodePageCharactersTakeTheirCodes) {
+// The code points that code page 932 maps nowhere and that take a double-byte code of it all
+// the same: an input method outside Windows types these characters under their JIS X 0208 code
+// points, and the code page holds the same characters at these codes.
+struct JisForm {
+  char16_t typed;
+  std::string_view bytes;
+};
+
+constexpr JisForm kJisForms[] = {
+    {u'\u00A6', "\xFA\x55"},  // broken bar: the code page's U+FFE4
+    {u'\u2014', "\x81\x5C"},  // em dash: U+2015
+    {u'\u2016', "\x81\x61"},  // double vertical line: U+2225
+    {u'\u2212', "\x81\x7C"},  // minus sign: U+FF0D
+    {u'\u301C', "\x81\x60"},  // wave dash: U+FF5E
+};
+
+// Every other code point of the basic plane that the code page does not map gives one
+// UnmappableByte; characters that JIS holds in a single byte among them: the yen sign is not the
+// code page's backslash. (The other planes hold no JIS X 0208 character.)
+TEST(Cp932Test, ExactlyTheListedJisFormsTakeCodes) {
+  std::map<char16_t, std::string> taken;
+  // Rebuilt in place after each failure: its error flag stays set, and a moved converter no
+  // longer reports errors.
+  std::optional<QStringEncoder> codePage;
+  for (char32_t c = 0; c <= 0xFFFF; ++c) {
+    if (QChar::isSurrogate(c)) continue;
+    const QString text(QChar(static_cast<char16_t>(c)));
+    if (!codePage || codePage->hasError()) {
+      codePage.emplace("CP932", QStringConverter::Flag::Stateless);
+    }
+    const QByteArray ownCode = codePage->encode(text);
+    if (!codePage->hasError() && !ownCode.isEmpty()) continue;
+    const std::string bytes = vcl::ToCodePage(text);
+    if (bytes != std::string(1, vcl::UnmappableByte)) taken[static_cast<char16_t>(c)] = bytes;
+  }
+  std::map<char16_t, std::string> listed;
+  for (const JisForm& f : kJisForms) listed[f.typed] = f.bytes;
+  EXPECT_EQ(taken, listed);
+}
+
+TEST(Cp932Test, JisFormsTakeTheirCodesAmongOtherCharacters) {
   const std::string unmappable(1, vcl::UnmappableByte);
   const struct {
     std::u16string_view typed;
     std::string bytes;
   } cases[] = {
-      {u"\u301C", "\x81\x60"},
-      {u"\u2016", "\x81\x61"},
-      {u"\u2212", "\x81\x7C"},
-      {u"\u2014", "\x81\x5C"},
       {u"1\u301C9\u301C",
        "1\x81\x60"
        "9\x81\x60"},
-      {u"\u00A5", unmappable},
-      {u"\u203E", unmappable},
+      {u"\u00A6\u00A5", "\xFA\x55" + unmappable},
       {u"\u301C\U0001F600", "\x81\x60" + unmappable},
   };
   for (const auto& c : cases) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <functional>
 
 #include "SearchFixture.h"
 
@@ -64,6 +66,62 @@ TEST_F(SearchBoxTest, EveryUserChangeRunsOneSearch) {
   EXPECT_EQ(TakeCountDisplayTexts(), (Texts{"", CountText(0)}));
 }
 
+// An input method over the selected word, its events delivered where the platform delivers them
+// (the focused control): composing changes nothing, neither the box's text nor the list; taking
+// the string over replaces the word and runs one search; a cancelled composition runs nothing
+// and leaves the word selected.
+TEST_F(SearchBoxTest, AnInputMethodChangesTheWordOnlyWhenAStringIsTakenOver) {
+  struct Step {
+    const char* preedit;
+    const char* commit;
+  };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+    const char* text;  // UTF-8, after the last step
+    bool searched;
+  } cases[] = {
+      {"taken over", {{"し", ""}, {"しぜん", ""}, {"", "自然"}}, "自然", true},
+      {"taken over with the last composition", {{"しぜん", ""}, {"", "自然"}}, "自然", true},
+      {"cancelled", {{"し", ""}, {"しぜん", ""}, {"", ""}}, "01", false},
+  };
+  TForm1& f = Form();
+  QLineEdit* box = f.Edit4->LineEdit();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Key(box, Qt::Key_A, Qt::ControlModifier);
+    Search("01");
+    const std::vector<AnsiString> rows = Rows(f.ListView1);
+    ASSERT_FALSE(rows.empty());
+    Key(box, Qt::Key_A, Qt::ControlModifier);
+    TakeCountDisplayTexts();
+    for (const Step& step : c.steps) {
+      const bool last = &step == &c.steps.back();
+      QInputMethodEvent event(QString::fromUtf8(step.preedit), {});
+      event.setCommitString(QString::fromUtf8(step.commit));
+      QApplication::sendEvent(QApplication::focusObject(), &event);
+      if (last) break;
+      // While composing: no search, the word and the list as they were.
+      EXPECT_EQ(TakeCountDisplayTexts(), std::vector<AnsiString>{});
+      EXPECT_EQ(f.Edit4->Text(), "01");
+      EXPECT_EQ(box->text(), "01");
+      EXPECT_EQ(f.Edit1->Text(), "01");
+      EXPECT_TRUE(f.ListView1->Visible());
+      EXPECT_EQ(Rows(f.ListView1), rows);
+    }
+    EXPECT_EQ(f.Edit4->Text(), Cp(c.text));
+    EXPECT_EQ(f.Edit1->Text(), Cp(c.text));
+    const auto searches = TakeCountDisplayTexts();
+    if (c.searched) {
+      EXPECT_EQ(searches.size(), 2u);
+    } else {
+      EXPECT_EQ(searches, std::vector<AnsiString>{});
+      EXPECT_EQ(box->selectedText(), "01");
+      EXPECT_EQ(Rows(f.ListView1), rows);
+    }
+  }
+}
+
 // Taken by the keyboard, the search box selects its word, so typing replaces it; a click keeps
 // the word and puts the insertion point where it was clicked.
 TEST_F(SearchBoxTest, FocusByKeySelectsTheWord) {
@@ -78,6 +136,54 @@ TEST_F(SearchBoxTest, FocusByKeySelectsTheWord) {
   Key(f.Edit4->Widget(), Qt::Key_Tab);
   ClickAndType("B");
   EXPECT_EQ(f.Edit1->Text(), "AB");
+}
+
+// Every way of taking the focus but a click of the left button selects the whole word: Tab,
+// Shift+Tab, a click of the right or the middle button, SetFocus; the hit-count display does the
+// same.
+TEST_F(SearchBoxTest, TakingTheFocusOtherThanByALeftClickSelectsAll) {
+  TForm1& f = Form();
+  QWidget* box = f.Edit4->Widget();
+  const struct {
+    const char* name;
+    vcl::TControl* from;  // the control that has the focus before
+    std::function<void()> take;
+    bool selectsAll;
+  } ways[] = {
+      {"Tab", f.RichEdit1, [] { Key(QApplication::focusWidget(), Qt::Key_Tab); }, true},
+      {"Shift+Tab", f.Button1,
+       [] { Key(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }, true},
+      {"right button", f.Button1,
+       [box] {
+         Click(box, {4, 4}, Qt::RightButton);
+       },
+       true},
+      {"middle button", f.Button1,
+       [box] {
+         Click(box, {4, 4}, Qt::MiddleButton);
+       },
+       true},
+      {"SetFocus", f.Button1, [&f] { f.Edit4->SetFocus(); }, true},
+      {"left button", f.Button1,
+       [box] {
+         Click(box, {4, 4});
+       },
+       false},
+  };
+  Search("01");
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    f.Edit4->LineEdit()->setCursorPosition(1);
+    way.from->SetFocus();
+    ASSERT_FALSE(f.Edit4->Focused());
+    way.take();
+    ASSERT_TRUE(f.Edit4->Focused());
+    EXPECT_EQ(f.Edit4->LineEdit()->selectedText(), way.selectsAll ? "01" : "");
+    EXPECT_EQ(f.Edit4->Text(), "01");
+  }
+  Click(f.Edit5->Widget(), {4, 4}, Qt::RightButton);
+  ASSERT_TRUE(f.Edit5->Focused());
+  EXPECT_EQ(f.Edit5->LineEdit()->selectedText().toStdString(), Utf8(f.Edit5->Text()));
 }
 
 // Deleting the last character ends the search: the list goes, the outline shows, the hit-count

@@ -2,6 +2,7 @@
 // the search box's word to its own carrier, so that at most one search runs.
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 
 #include "SearchFixture.h"
 
@@ -141,6 +142,60 @@ TEST_F(SearchModeTest, SwitchAfterAHitDisplayLeavesNoControlFocused) {
   EXPECT_TRUE(f.Widget()->isActiveWindow());
   Click(f.Edit4->Widget());
   EXPECT_EQ(Focused(), f.Edit4);
+}
+
+// The contrast ratio of two colours, from their relative luminances (WCAG 2).
+double Contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto linear = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// After a mode click with a word, the white count on the grey bar and the grey captions on the
+// button face read at a contrast of 3 : 1 at least, as the controls are drawn.
+TEST_F(SearchModeTest, GreyCaptionsAndTheCountOnTheBarAreReadable) {
+  TForm1& f = Form();
+  Search("0");
+  ClickMode(f.SpeedButton2);
+  ASSERT_FALSE(f.Edit5->Text().empty());
+  const QColor bar = f.PanelUnder->Widget()->palette().color(QPalette::Window);
+  EXPECT_EQ(f.Edit5->Widget()->palette().color(QPalette::Base), bar);
+  EXPECT_GE(Contrast(f.Edit5->Widget()->palette().color(QPalette::Text), bar), 3.0);
+  for (vcl::TSpeedButton* grey : {f.SpeedButton1, f.SpeedButton3}) {
+    const QPalette palette = grey->Widget()->palette();
+    EXPECT_GE(Contrast(palette.color(QPalette::ButtonText), palette.color(QPalette::Button)), 3.0)
+        << grey->Name();
+  }
+}
+
+// Grey text follows the palette's disabled text where that reads well on both, else its
+// placeholder text laid over the button face, else a mid grey.
+TEST(GreyTextTest, FollowsThePaletteWhereItReadsWell) {
+  const QPalette original = QApplication::palette();
+  struct Case {
+    const char* name;
+    QColor disabledText, placeholder, expected;
+  } const cases[] = {
+      {"dark disabled text", QColor(100, 100, 100), QColor(0, 0, 0, 128), QColor(100, 100, 100)},
+      {"light disabled text", QColor(190, 190, 190), QColor(90, 90, 90), QColor(90, 90, 90)},
+      {"translucent placeholder", QColor(190, 190, 190), QColor(0, 0, 0, 128),
+       QColor(119, 119, 119)},
+      {"neither", QColor(190, 190, 190), QColor(200, 0, 0, 40), QColor(128, 128, 128)},
+  };
+  for (const Case& c : cases) {
+    QPalette palette = original;
+    palette.setColor(QPalette::Active, QPalette::Button, QColor(239, 239, 239));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, c.disabledText);
+    palette.setColor(QPalette::Active, QPalette::PlaceholderText, c.placeholder);
+    QApplication::setPalette(palette);
+    EXPECT_EQ(vcl::ColorToQColor(vcl::clGrayText).rgb(), c.expected.rgb()) << c.name;
+  }
+  QApplication::setPalette(original);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The window as the user first sees it, its tab order, its resizing and its single activation.
 #include <QApplication>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWidget>
+#include <variant>
 
 #include "WindowFixture.h"
 
@@ -99,6 +102,38 @@ TEST_F(StartupTest, ActivationRunsOnce) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(f.Widget()));
   EXPECT_EQ(f.RichEdit1->Text(), "x");
   EXPECT_EQ(Focused(), f.Edit4);
+}
+
+// The window's methods as the layout reaches them, by name.
+class PublishedForm : public TForm1 {
+ public:
+  using TForm1::MethodAddress;
+};
+
+// All 15 methods are reachable by name, the marking too, which no event runs: called by its name
+// it marks the word in the text pane. A name the window does not publish finds nothing.
+TEST_F(StartupTest, EveryMethodIsReachableByName) {
+  PublishedForm f;
+  f.Load(TForm1::Layout());
+  for (const char* name : {"TreeView1Change", "Edit1Change", "ListView1SelectItem", "Edit2Change",
+                           "Button1Click", "ComboBox1Change", "Find_clRed", "RichEdit1MouseUp",
+                           "FormActivate", "Edit3Change", "SpeedButton1Click", "SpeedButton2Click",
+                           "SpeedButton3Click", "Edit4Change", "ListView2SelectItem"}) {
+    EXPECT_FALSE(std::holds_alternative<std::monostate>(f.MethodAddress(name))) << name;
+  }
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(f.MethodAddress("FormCreate")));
+
+  const vcl::TMethod marking = f.MethodAddress("Find_clRed");
+  ASSERT_TRUE(std::holds_alternative<vcl::TStringMethod>(marking));
+  f.RichEdit1->SetText("abcab");
+  std::get<vcl::TStringMethod>(marking)("ab");
+  QString red;
+  const QTextBlock block = f.RichEdit1->Edit()->document()->firstBlock();
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const bool isRed = it.fragment().charFormat().foreground().color() == Qt::red;
+    red += isRed ? it.fragment().text() : QString(it.fragment().length(), '_');
+  }
+  EXPECT_EQ(red, "ab_ab");
 }
 
 }  // namespace

@@ -53,6 +53,20 @@ void WindowTest::ClickRow(vcl::TListView* list, int row) {
   Click(widget->viewport(), rect.center());
 }
 
+QLineEdit* WindowTest::ClickAgainToEdit(QTreeWidget* view, QTreeWidgetItem* item) {
+  const QRect rect = view->visualItemRect(item);
+  Click(view->viewport(), {rect.left() + 4, rect.center().y()});
+  auto editor = [view] {
+    auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return focused && view->isAncestorOf(focused) ? focused : nullptr;
+  };
+  if (!QTest::qWaitFor([&] { return editor() != nullptr; },
+                       QApplication::doubleClickInterval() + 500)) {
+    return nullptr;
+  }
+  return editor();
+}
+
 std::string WindowTest::Utf8(std::string_view bytes) {
   return vcl::ToUnicode(bytes).toStdString();
 }

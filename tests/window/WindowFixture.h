@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPoint>
 #include <QString>
+#include <QTreeWidget>
 #include <memory>
 #include <string>
 
@@ -34,6 +36,9 @@ class WindowTest : public testing::Test {
 
   // Clicks row `row` of a result list.
   static void ClickRow(vcl::TListView* list, int row);
+  // A second click on the text of the selected item of the outline or a result list, which opens
+  // an in-place edit once the double-click time has passed: the editor that opened, or null.
+  static QLineEdit* ClickAgainToEdit(QTreeWidget* view, QTreeWidgetItem* item);
 
   // UTF-8 of code page 932 bytes, for readable failure messages.
   static std::string Utf8(std::string_view bytes);

@@ -57,6 +57,7 @@ vcl::TMethod TForm1::MethodAddress(std::string_view name) {
       {"Edit2Change", [](TForm1* f) { return Bind(f, &TForm1::Edit2Change); }},
       {"Button1Click", [](TForm1* f) { return Bind(f, &TForm1::Button1Click); }},
       {"ComboBox1Change", [](TForm1* f) { return Bind(f, &TForm1::ComboBox1Change); }},
+      {"Find_clRed", [](TForm1* f) { return Bind(f, &TForm1::Find_clRed); }},
       {"RichEdit1MouseUp", [](TForm1* f) { return Bind(f, &TForm1::RichEdit1MouseUp); }},
       {"FormActivate", [](TForm1* f) { return Bind(f, &TForm1::FormActivate); }},
       {"Edit3Change", [](TForm1* f) { return Bind(f, &TForm1::Edit3Change); }},
