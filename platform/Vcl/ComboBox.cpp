@@ -8,6 +8,7 @@
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
 #include "Vcl/FormLayout.h"
+#include "Vcl/LongLineEdit.h"
 
 namespace vcl {
 
@@ -17,7 +18,7 @@ TComboBox::TComboBox(QWidget* parent) : TWinControl(new QComboBox(parent)) {
   // item that the text names and reports it as activated; that is no choice of the user's. The
   // two guards are connected before and after the box's own handling of the signal, which runs in
   // between.
-  auto* edit = new QLineEdit;
+  auto* edit = new LongLineEdit;
   edit->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
   QObject::connect(edit, &QLineEdit::editingFinished, this, [this] { leaving_ = true; });
   combo_->setLineEdit(edit);

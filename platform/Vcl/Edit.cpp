@@ -8,10 +8,11 @@
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
 #include "Vcl/FormLayout.h"
+#include "Vcl/LongLineEdit.h"
 
 namespace vcl {
 
-TEdit::TEdit(QWidget* parent) : TWinControl(new QLineEdit(parent)) {
+TEdit::TEdit(QWidget* parent) : TWinControl(new LongLineEdit(parent)) {
   lineEdit_ = static_cast<QLineEdit*>(Widget());
   lineEdit_->setMaxLength(std::numeric_limits<int>::max());
   QObject::connect(lineEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -4,14 +4,9 @@
 #include <QComboBox>
 #include <QStyleHints>
 
+#include "Vcl/LongLineEdit.h"
+
 namespace vcl {
-
-namespace {
-
-// Characters from which one measuring of the text takes long enough to be felt.
-constexpr qsizetype LongText = 10000;
-
-}  // namespace
 
 SteadyCaret::SteadyCaret(QObject* parent)
     : QObject(parent), flashTime_(QGuiApplication::styleHints()->cursorFlashTime()) {
@@ -29,7 +24,7 @@ void SteadyCaret::Follow(QWidget* focused) {
 }
 
 void SteadyCaret::Update() {
-  const bool steady = edit_ && edit_->text().size() >= LongText;
+  const bool steady = edit_ && edit_->text().size() >= LongLineEdit::LongText;
   const int flashTime = steady ? 0 : flashTime_;
   if (QGuiApplication::styleHints()->cursorFlashTime() != flashTime) {
     QGuiApplication::styleHints()->setCursorFlashTime(flashTime);

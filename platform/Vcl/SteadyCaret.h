@@ -7,11 +7,10 @@
 
 namespace vcl {
 
-// Qt's line edit measures its whole text each time it paints itself, and a blinking caret makes
-// it paint twice a second: with a text of many thousands of characters each blink takes long, and
-// the window never comes to rest. While the focused widget is a line edit holding such a text,
-// the caret stays on without blinking; it blinks again when the focus moves on or the text is
-// short again.
+// A line edit holding a long text (LongLineEdit) paints its caret itself, always on: it cannot
+// follow the blink of Qt's caret, whose repaints cover only where Qt's own scroll puts the caret.
+// While the focused widget is a line edit holding such a text, the caret stays on without
+// blinking; it blinks again when the focus moves on or the text is short again.
 class SteadyCaret : public QObject {
  public:
   explicit SteadyCaret(QObject* parent);

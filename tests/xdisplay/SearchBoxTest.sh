@@ -1,5 +1,7 @@
 # 1 MB of random bytes pasted into the search box in each search mode: the program comes to rest
-# with the focus in the box (its CPU time stands still), and a Clear empties the box again.
+# with the focus in the box (its CPU time stands still); moving the caret, clicking into the box
+# and choosing another mode each take a moment, not a measuring of the whole text; and a Clear
+# empties the box again.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clipboard.sh"
 huge=$(mktemp)
@@ -30,6 +32,12 @@ for mode in 160 211 266; do
   wait_idle "pasting in the mode at x=$mode" 120 1
   echo "mode at x=$mode: at rest $((($(date +%s%N) - started) / 1000000)) ms after the paste"
   expect_at_rest "the search box holding the pasted text, mode at x=$mode"
+  expect_quick "End, mode at x=$mode" 300 xdotool key End
+  expect_quick "Home, mode at x=$mode" 300 xdotool key Home
+  expect_quick "a click into the box, mode at x=$mode" 300 \
+    xdotool mousemove $((wx + 85)) $((wy + 428)) click 1 mousemove $((wx + 500)) $((wy + 200))
+  expect_quick "choosing the mode at x=$mode again" 300 \
+    xdotool mousemove $((wx + mode)) $((wy + 428)) click 1 mousemove $((wx + 500)) $((wy + 200))
   xdotool mousemove $((wx + 16)) $((wy + 428)) click 1
   wait_idle "Clear"
 done

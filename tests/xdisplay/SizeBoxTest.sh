@@ -1,5 +1,6 @@
 # A text of 1 MB pasted into the size box: the error box comes up whole on the screen, OK closes
-# it, and the program goes on.
+# it, and the program goes on; moving the caret and clicking in the box, which keeps the text, each
+# take a moment, not a measuring of the whole text.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clipboard.sh"
 huge=$(mktemp)
@@ -25,5 +26,9 @@ xdotool key Return
 wait_idle "closing the error box"
 [ -z "$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^職業分類$')" ] ||
   fail "OK left the error box up"
+expect_quick "End in the size box" 200 xdotool key End
+expect_quick "Home in the size box" 200 xdotool key Home
+expect_quick "a click into the size box" 200 \
+  xdotool mousemove $((wx + 740)) $((wy + 429)) click 1 mousemove $((wx + 500)) $((wy + 200))
 expect_alive "after the error box"
 rm -f "$huge"

@@ -48,3 +48,17 @@ window_geometry() {
   xdotool getwindowgeometry --shell "$1" |
     awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}'
 }
+
+# Runs COMMAND... (an action on the program), waits until the program is idle again and fails
+# unless it used at most LIMIT milliseconds of CPU time for it (CPU time, not the wall clock, so
+# that a busy machine does not fail it); prints the time used, naming WHAT.
+expect_quick() {
+  local what=$1 limit=$2 before used
+  shift 2
+  before=$(cpu_ticks "$what")
+  "$@"
+  wait_idle "$what"
+  used=$((($(cpu_ticks "$what") - before) * 1000 / $(getconf CLK_TCK)))
+  echo "$what: $used ms of CPU time"
+  ((used <= limit)) || fail "$what took $used ms of CPU time (at most $limit ms)"
+}

@@ -1,0 +1,86 @@
+// The edit for very long texts paints only the part of its text that shows: what it shows, where
+// it scrolls to and where a click puts the caret must be what Qt's own line edit gives.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "Vcl/LongLineEdit.h"
+
+namespace {
+
+using vcl::LongLineEdit;
+
+// Words of varied widths, longer than the length from which the edit paints by itself.
+QString LongText() {
+  QString text;
+  for (int i = 0; text.size() < LongLineEdit::LongText + 500; ++i) {
+    text += QString("w%1 MiW.ll ").arg(i);
+  }
+  return text;
+}
+
+using Step = std::function<void(QLineEdit*)>;
+
+Step Keys(Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  return [=](QLineEdit* edit) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(edit, key, modifiers);
+  };
+}
+
+Step Click(int x, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  return [=](QLineEdit* edit) {
+    QTest::mouseClick(edit, Qt::LeftButton, modifiers, QPoint(x, edit->height() / 2));
+  };
+}
+
+struct Case {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+const Case kCases[] = {
+    {"end", {Keys(Qt::Key_End, 1)}},
+    {"end, then back inside the box", {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 15)}},
+    {"end, then back past the box's left edge", {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 60)}},
+    {"home, then past the right edge", {Keys(Qt::Key_Home, 1), Keys(Qt::Key_Right, 60)}},
+    {"end, then home", {Keys(Qt::Key_End, 1), Keys(Qt::Key_Home, 1)}},
+    {"a selection", {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 25, Qt::ShiftModifier)}},
+    {"a click after scrolling", {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 60), Click(70)}},
+    {"a click, then typing",
+     {Keys(Qt::Key_End, 1), Click(40), Keys(Qt::Key_X, 3), Keys(Qt::Key_Right, 40)}},
+    {"a shift click", {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), Click(20, Qt::ShiftModifier)}},
+};
+
+TEST(LongLineEditTest, ShowsAndTakesClicksAsQtsOwnEdit) {
+  for (const Case& c : kCases) {
+    QLineEdit qt;
+    LongLineEdit own;
+    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{&qt, &own}) {
+      // Whole-pixel advances: the shown part then starts where it starts within the whole text,
+      // not a fraction of a pixel away, and both paint the same pixels.
+      QFont font = edit->font();
+      font.setHintingPreference(QFont::PreferFullHinting);
+      edit->setFont(font);
+      edit->setMaxLength(1 << 30);
+      edit->setText(LongText());
+      edit->setCursorPosition(0);
+      edit->resize(180, 24);
+      edit->grab();  // the first paint, as a shown edit has had
+    }
+    for (const Step& step : c.steps) {
+      step(&qt);
+      step(&own);
+      ASSERT_EQ(own.cursorPosition(), qt.cursorPosition()) << c.name;
+      ASSERT_EQ(own.selectedText(), qt.selectedText()) << c.name;
+      ASSERT_EQ(own.grab().toImage(), qt.grab().toImage()) << c.name;
+    }
+  }
+}
+
+}  // namespace
