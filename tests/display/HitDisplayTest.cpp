@@ -5,8 +5,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <set>
 
 #include "DisplayFixture.h"
+#include "PaneFrames.h"
+#include "WindowTextPalette.h"
 
 namespace {
 
@@ -28,6 +31,18 @@ class HitDisplayTest : public DisplayTest {
       return testing::AssertionFailure() << "the marks are\n" << Utf8(marks);
     }
     return testing::AssertionSuccess();
+  }
+
+  // The colours of the pane's characters.
+  static std::set<std::string> Colours(vcl::TRichEdit* pane) {
+    std::set<std::string> colours;
+    const QTextDocument* document = pane->Edit()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        colours.insert(it.fragment().charFormat().foreground().color().name().toStdString());
+      }
+    }
+    return colours;
   }
 
   // Whether the chosen row is selected and the list has the focus.
@@ -207,6 +222,42 @@ TEST_F(HitDisplayTest, NoStateBetweenTheStepsIsPainted) {
   f.RichEdit1->Widget()->repaint();
   EXPECT_GT(watch.paints, 0);
   EXPECT_EQ(watch.paintsOutOfLayout, 0);
+}
+
+// A paint in the middle of the display, were there one, would find no part of the pane on screen
+// until the text is written and marked: the emptied pane, the marks selected one by one, the text
+// unwrapped and the view scrolled to them never reach the screen.
+TEST_F(HitDisplayTest, NoStateBetweenTheStepsIsOnScreen) {
+  TForm1& f = Form();
+  ClickMode(f.SpeedButton2);
+  Search(QString::fromUtf8("言語学"));
+  PaneFrames frames(f.RichEdit1);
+  Choose(EntryWithCode("012"));
+  ASSERT_GT(frames.Count(), 0);
+  EXPECT_EQ(frames.FirstShownBeforeTheEnd().toStdString(), "");
+  ExpectShownFromStart(f.RichEdit1);
+}
+
+// The text is written black, not in the system's window text: what is not marked is black on a
+// desktop whose window text is another colour, the first time and when the pane's default
+// format has been set from its font again by the marking.
+class HitDisplayOnColouredText : public HitDisplayTest {
+  WindowTextPalette palette_{QColor(0, 0, 160)};
+};
+
+TEST_F(HitDisplayOnColouredText, WritesTheTextBlack) {
+  TForm1& f = Form();
+  Search(QString::fromUtf8("竹"));
+  ASSERT_EQ(f.ListView1->Items()->Count(), 3);
+  for (int row = 0; row < 3; ++row) {
+    if (row == 0) {
+      ClickRow(f.ListView1, 0);
+    } else {
+      Key(f.ListView1->List(), Qt::Key_Down);
+    }
+    EXPECT_TRUE(Shows(HitEntries[row + 1], {Cp("竹")}));
+    EXPECT_EQ(Colours(f.RichEdit1), (std::set<std::string>{"#000000", "#ff0000"})) << "row " << row;
+  }
 }
 
 }  // namespace

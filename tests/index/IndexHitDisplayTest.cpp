@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "IndexFixture.h"
+#include "PaneFrames.h"
+#include "WindowTextPalette.h"
 
 namespace {
 
@@ -163,6 +165,33 @@ TEST_F(IndexHitDisplayTest, NoChosenRowLeavesTheDisplay) {
   EXPECT_EQ(RowCount(), 2);
   EXPECT_EQ(Form().ListView2->SelCount(), 0);
   EXPECT_EQ(Shown(), before);
+}
+
+// A paint in the middle of the display, were there one, would find no part of the pane on screen
+// until the text is written and both words are marked.
+TEST_F(IndexHitDisplayTest, NoStateBetweenTheStepsIsOnScreen) {
+  Search("印判");
+  PaneFrames frames(Form().RichEdit1);
+  ChooseRow(0);
+  ExpectShown(Group717, 0);
+  ASSERT_GT(frames.Count(), 0);
+  EXPECT_EQ(frames.FirstShownBeforeTheEnd().toStdString(), "");
+}
+
+// The text is written black, not in the system's window text, also when the same group is
+// written again after the marking has set the pane's default format from its font.
+class IndexHitDisplayOnColouredText : public IndexHitDisplayTest {
+  WindowTextPalette palette_{QColor(0, 0, 160)};
+};
+
+TEST_F(IndexHitDisplayOnColouredText, WritesTheTextBlack) {
+  Search("印判");
+  ChooseRow(0);
+  ExpectShown(Group717, 0);
+  EXPECT_EQ(RedRuns().size(), 6u);  // every other character is black
+  ListKey(Qt::Key_Down);
+  ExpectShown(Group717, 1);
+  EXPECT_EQ(RedRuns().size(), 5u);
 }
 
 }  // namespace
