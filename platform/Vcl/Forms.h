@@ -48,6 +48,14 @@ class TForm : public TWinControl {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Phases of Load (the tab order, set between SetFields and AlignAll, needs no member).
+  void ConfigureWindow(const FormLayout& layout);
+  void CreateControls(const FormLayout& layout);
+  void SetFields();
+  void AlignAll();
+  // Last, so that nothing runs while the window is built.
+  void BindHandlers(const FormLayout& layout);
+
   std::vector<std::unique_ptr<TControl>> components_;
   bool activated_ = false;
 };
