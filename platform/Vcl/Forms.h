@@ -87,8 +87,6 @@ class TApplication {
     if (!mainForm_) mainForm_ = std::move(form);
   }
 
-  TForm* MainForm() const { return mainForm_.get(); }
-
   // Shows the main form and runs the message loop until it is closed.
   int Run();
 
