@@ -1,3 +1,5 @@
+#include "Vcl/Form.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "Vcl/Dispatch.h"
 #include "Vcl/Edit.h"
 #include "Vcl/FormLayout.h"
-#include "Vcl/Forms.h"
 #include "Vcl/ListView.h"
 #include "Vcl/Panel.h"
 #include "Vcl/RichEdit.h"
