@@ -6,6 +6,7 @@
 
 #include "Texts.h"
 #include "Unit1.h"
+#include "Vcl/Application.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "CheckedContent.h"
 #include "ClassificationShape.h"
 #include "Emitter.h"
+#include "WholeContentCheck.h"
 
 namespace {
 

@@ -17,6 +17,4 @@ int AnsiPos(std::string_view sub, std::string_view s);
 
 using ::IsLeadByte;
 
-AnsiString IntToStr(int value);
-
 }  // namespace vcl

@@ -14,10 +14,10 @@ namespace vcl {
 
 namespace {
 
-constexpr const char* kCodePageName = "CP932";
-constexpr const char* kJisCodePageName = "ibm-943_P130-1999";
-constexpr auto kConverterFlags = QStringConverter::Flag::Stateless;
-constexpr char16_t kReplacementCharacter = u'\uFFFD';
+constexpr const char* CodePageName = "CP932";
+constexpr const char* JisCodePageName = "ibm-943_P130-1999";
+constexpr auto ConverterFlags = QStringConverter::Flag::Stateless;
+constexpr char16_t ReplacementCharacter = u'\uFFFD';
 
 // Trail bytes of a double-byte character: 0x40 to 0x7E and 0x80 to 0xFC.
 constexpr bool IsTrailByte(unsigned char b) {
@@ -46,13 +46,13 @@ qsizetype CodePointLength(QStringView text, qsizetype at) {
 
 QStringDecoder& ReadyDecoder() {
   thread_local std::optional<QStringDecoder> decoder;
-  if (!decoder || decoder->hasError()) decoder.emplace(kCodePageName, kConverterFlags);
+  if (!decoder || decoder->hasError()) decoder.emplace(CodePageName, ConverterFlags);
   return *decoder;
 }
 
 QStringEncoder& ReadyEncoder() {
   thread_local std::optional<QStringEncoder> encoder;
-  if (!encoder || encoder->hasError()) encoder.emplace(kCodePageName, kConverterFlags);
+  if (!encoder || encoder->hasError()) encoder.emplace(CodePageName, ConverterFlags);
   return *encoder;
 }
 
@@ -60,7 +60,7 @@ QStringEncoder& ReadyEncoder() {
 // the wave dash is U+301C there, U+FF5E in code page 932, and both are written 0x81 0x60.
 QStringEncoder& ReadyJisEncoder() {
   thread_local std::optional<QStringEncoder> encoder;
-  if (!encoder || encoder->hasError()) encoder.emplace(kJisCodePageName, kConverterFlags);
+  if (!encoder || encoder->hasError()) encoder.emplace(JisCodePageName, ConverterFlags);
   return *encoder;
 }
 
@@ -89,7 +89,7 @@ QString DecodeByCharacter(std::string_view bytes) {
     const QString character =
         decoder.decode(QByteArrayView(bytes.data() + at, static_cast<qsizetype>(length)));
     if (decoder.hasError() || character.isEmpty()) {
-      text.append(QChar(kReplacementCharacter));
+      text.append(QChar(ReplacementCharacter));
     } else {
       text.append(character);
     }

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "System/AnsiString.h"
+#include "System/SysUtils.h"
 
 namespace vcl {
 

@@ -24,6 +24,9 @@ class EConvertError : public Exception {
   using Exception::Exception;
 };
 
+// Decimal digits, a minus sign before a negative value, no digit grouping.
+AnsiString IntToStr(int value);
+
 // Leading ASCII blanks, then an optional sign and decimal digits (signed 32-bit range), or
 // "$", "x", "X", "0x", "0X" and up to 32 bits of hexadecimal digits; nothing after. Anything
 // else raises EConvertError with "'<text>' は整数ではありません".

@@ -1,3 +1,5 @@
+#include "Vcl/Application.h"
+
 #include <QFont>
 #include <QPixmapCache>
 #include <QProxyStyle>
@@ -6,7 +8,6 @@
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
 #include "Vcl/ErrorBox.h"
-#include "Vcl/Forms.h"
 #include "Vcl/LastResort.h"
 #include "Vcl/SteadyCaret.h"
 

@@ -80,10 +80,6 @@ bool TControl::BindEvent(std::string_view, const TMethod&) {
   return false;
 }
 
-bool TControl::CanFocus() const {
-  return widget_->isVisible() && widget_->isEnabled() && widget_->focusPolicy() != Qt::NoFocus;
-}
-
 bool TControl::Focused() const {
   return widget_->hasFocus();
 }

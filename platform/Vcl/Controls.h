@@ -35,8 +35,6 @@ class TControl : public TComponent {
 
   TAlign Align() const { return align_; }
   void SetAlign(TAlign align);
-  TAnchors Anchors() const { return anchors_; }
-  void SetAnchors(TAnchors anchors) { anchors_ = anchors; }
 
   int Left() const { return widget_->x(); }
   int Top() const { return widget_->y(); }
@@ -59,7 +57,6 @@ class TControl : public TComponent {
   // differ.
   virtual bool BindEvent(std::string_view event, const TMethod& method);
 
-  bool CanFocus() const;
   bool Focused() const;
   void SetFocus();
 

@@ -1,3 +1,5 @@
+#include "Vcl/Form.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "Vcl/Dispatch.h"
 #include "Vcl/Edit.h"
 #include "Vcl/FormLayout.h"
-#include "Vcl/Forms.h"
 #include "Vcl/ListView.h"
 #include "Vcl/Panel.h"
 #include "Vcl/RichEdit.h"
@@ -51,6 +52,28 @@ ControlFactory FindClass(std::string_view name) {
   throw std::logic_error("layout: " + what);
 }
 
+// The tab stops of each parent in ascending order, depth first.
+void SetTabOrder(const TWinControl& form, const FormLayout& layout) {
+  std::map<std::string_view, const ControlLayout*> byName;
+  for (const ControlLayout& c : layout.Controls) byName[c.Name] = &c;
+  std::vector<QWidget*> chain;
+  auto collect = [&](auto&& self, const TWinControl* parent) -> void {
+    std::vector<TControl*> stops;
+    for (TControl* c : parent->Controls()) {
+      if (byName[c->Name()]->TabOrder >= 0) stops.push_back(c);
+    }
+    std::stable_sort(stops.begin(), stops.end(), [&](TControl* a, TControl* b) {
+      return byName[a->Name()]->TabOrder < byName[b->Name()]->TabOrder;
+    });
+    for (TControl* c : stops) {
+      if (c->Widget()->focusPolicy() != Qt::NoFocus) chain.push_back(c->Widget());
+      if (auto* w = dynamic_cast<TWinControl*>(c)) self(self, w);
+    }
+  };
+  collect(collect, &form);
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
 }  // namespace
 
 TForm::TForm() : TWinControl(new QWidget(nullptr)) {}
@@ -70,6 +93,15 @@ TControl* TForm::FindComponent(std::string_view name) const {
 }
 
 void TForm::Load(const FormLayout& layout) {
+  ConfigureWindow(layout);
+  CreateControls(layout);
+  SetFields();
+  SetTabOrder(*this, layout);
+  AlignAll();
+  BindHandlers(layout);
+}
+
+void TForm::ConfigureWindow(const FormLayout& layout) {
   QWidget* window = Widget();
   window->setWindowTitle(QString::fromUtf8(layout.Caption.data(), layout.Caption.size()));
   window->resize(layout.ClientWidth, layout.ClientHeight);
@@ -78,8 +110,10 @@ void TForm::Load(const FormLayout& layout) {
   self.Height = layout.ClientHeight;
   self.Visible = false;  // shown by Show()
   TWinControl::Configure(self, layout.Color, layout.Font);
+}
 
-  // Controls, in creation order; a parent is always listed before its children.
+void TForm::CreateControls(const FormLayout& layout) {
+  // In creation order; a parent is always listed before its children.
   for (const ControlLayout& c : layout.Controls) {
     auto* parent = c.Parent.empty() ? this : dynamic_cast<TWinControl*>(FindComponent(c.Parent));
     if (!parent) LayoutFault(std::string(c.Name) + ": no parent " + std::string(c.Parent));
@@ -92,39 +126,23 @@ void TForm::Load(const FormLayout& layout) {
     control->Configure(c, c.ParentColor ? parent->Color() : c.Color, font);
     components_.push_back(std::move(control));
   }
+}
 
-  // Fields.
+void TForm::SetFields() {
   for (const auto& c : components_) {
     if (!SetField(c->Name(), c.get())) LayoutFault("the form has no field " + c->Name());
   }
+}
 
-  // Tab order: the tab stops of each parent in ascending order, depth first.
-  std::map<std::string_view, const ControlLayout*> byName;
-  for (const ControlLayout& c : layout.Controls) byName[c.Name] = &c;
-  std::vector<QWidget*> chain;
-  auto collect = [&](auto&& self, const TWinControl* parent) -> void {
-    std::vector<TControl*> stops;
-    for (TControl* c : parent->Controls()) {
-      if (byName[c->Name()]->TabOrder >= 0) stops.push_back(c);
-    }
-    std::stable_sort(stops.begin(), stops.end(), [&](TControl* a, TControl* b) {
-      return byName[a->Name()]->TabOrder < byName[b->Name()]->TabOrder;
-    });
-    for (TControl* c : stops) {
-      if (c->Widget()->focusPolicy() != Qt::NoFocus) chain.push_back(c->Widget());
-      if (auto* w = dynamic_cast<TWinControl*>(c)) self(self, w);
-    }
-  };
-  collect(collect, this);
-  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-
-  // Alignment, from the window inwards.
+void TForm::AlignAll() {
+  // From the window inwards.
   AlignControls();
   for (const auto& c : components_) {
     if (auto* w = dynamic_cast<TWinControl*>(c.get())) w->AlignControls();
   }
+}
 
-  // Handlers last, so that nothing runs while the window is built.
+void TForm::BindHandlers(const FormLayout& layout) {
   for (const ControlLayout& c : layout.Controls) {
     for (const EventBinding& e : c.Events) {
       const TMethod method = MethodAddress(e.Handler);

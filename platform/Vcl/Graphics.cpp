@@ -39,14 +39,14 @@ QColor Over(const QColor& color, const QColor& background) {
 }
 
 QColor GrayText(const QPalette& palette) {
-  constexpr double kLeastContrast = 3.0;
+  constexpr double LeastContrast = 3.0;
   const QColor face = palette.color(QPalette::Active, QPalette::Button);
   const QColor candidates[] = {
       palette.color(QPalette::Disabled, QPalette::WindowText),
       Over(palette.color(QPalette::Active, QPalette::PlaceholderText), face),
   };
   for (const QColor& grey : candidates) {
-    if (Contrast(grey, Qt::white) >= kLeastContrast && Contrast(grey, face) >= kLeastContrast) {
+    if (Contrast(grey, Qt::white) >= LeastContrast && Contrast(grey, face) >= LeastContrast) {
       return grey;
     }
   }

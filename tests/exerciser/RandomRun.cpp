@@ -20,6 +20,7 @@
 #include "Expected.h"
 #include "System/Cp932.h"
 #include "System/SysUtils.h"
+#include "Vcl/Application.h"
 
 namespace {
 

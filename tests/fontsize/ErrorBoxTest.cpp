@@ -9,8 +9,8 @@
 #include "ErrorBoxWatch.h"
 #include "System/Cp932.h"
 #include "System/SysUtils.h"
+#include "Vcl/Application.h"
 #include "Vcl/Dispatch.h"
-#include "Vcl/Forms.h"
 
 namespace {
 

@@ -69,22 +69,22 @@ TEST_P(Cp932UnmappableTest, EachCodePointGivesOneUnmappableByte) {
   EXPECT_EQ(vcl::ToCodePage(Q(GetParam().text)), GetParam().bytes);
 }
 
-const std::string kU(1, vcl::UnmappableByte);
+const std::string Sub(1, vcl::UnmappableByte);
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, Cp932UnmappableTest,
-    testing::Values(Unmappable{"Yen", u"\u00A5", kU}, Unmappable{"Emoji", u"\U0001F600", kU},
+    testing::Values(Unmappable{"Yen", u"\u00A5", Sub}, Unmappable{"Emoji", u"\U0001F600", Sub},
                     Unmappable{"BetweenMappable", u"ア\u00A5イ\U0001F600ウ",
-                               "\x83\x41" + kU + "\x83\x43" + kU + "\x83\x45"},
-                    Unmappable{"TwoInARow", u"\u00A5\u00A5", kU + kU},
-                    Unmappable{"LoneHighSurrogateAtEnd", u"ア\xD800", "\x83\x41" + kU},
-                    Unmappable{"LoneLowSurrogate", u"\xDC00x", kU + "x"},
-                    Unmappable{"ReplacementCharacter", u"\uFFFD", kU}),
+                               "\x83\x41" + Sub + "\x83\x43" + Sub + "\x83\x45"},
+                    Unmappable{"TwoInARow", u"\u00A5\u00A5", Sub + Sub},
+                    Unmappable{"LoneHighSurrogateAtEnd", u"ア\xD800", "\x83\x41" + Sub},
+                    Unmappable{"LoneLowSurrogate", u"\xDC00x", Sub + "x"},
+                    Unmappable{"ReplacementCharacter", u"\uFFFD", Sub}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lines in the form of the occupation index (稲作農耕作業員, アイス製造工), and one holding the
 // double-byte code that the converter writes for a character it cannot hold.
-const std::string_view kIndexLines[] = {
+const std::string_view IndexLines[] = {
     "011-10 \x88\xEE\x8D\xEC\x94\x5F\x8D\x6B\x8D\xEC\x8B\xC6\x88\xF5/"
     "\xB2\xC8\xBB\xB8\xC9\xB3\xBA\xB3\xBB\xB7\xDE\xAE\xB3\xB2\xDD",
     "011-20 \x83\x41\x83\x43\x83\x58\x90\xBB\x91\xA2\x8D\x48/"
@@ -96,7 +96,7 @@ const std::string_view kIndexLines[] = {
 TEST(Cp932Test, WordWithUnmappableCharacterFindsNothing) {
   for (const std::u16string_view word : {u"\u00A5", u"\U0001F600", u"\u30A2\u30A4\xD83D"}) {
     const std::string bytes = vcl::ToCodePage(Q(word));
-    for (const std::string_view line : kIndexLines) {
+    for (const std::string_view line : IndexLines) {
       EXPECT_EQ(vcl::AnsiPos(bytes, line), 0)
           << testing::PrintToString(bytes) << " in " << testing::PrintToString(line);
     }
@@ -153,7 +153,7 @@ struct JisForm {
   std::string_view bytes;
 };
 
-constexpr JisForm kJisForms[] = {
+constexpr JisForm JisForms[] = {
     {u'\u00A6', "\xFA\x55"},  // broken bar: the code page's U+FFE4
     {u'\u2014', "\x81\x5C"},  // em dash: U+2015
     {u'\u2016', "\x81\x61"},  // double vertical line: U+2225
@@ -181,7 +181,7 @@ TEST(Cp932Test, ExactlyTheListedJisFormsTakeCodes) {
     if (bytes != std::string(1, vcl::UnmappableByte)) taken[static_cast<char16_t>(c)] = bytes;
   }
   std::map<char16_t, std::string> listed;
-  for (const JisForm& f : kJisForms) listed[f.typed] = f.bytes;
+  for (const JisForm& f : JisForms) listed[f.typed] = f.bytes;
   EXPECT_EQ(taken, listed);
 }
 

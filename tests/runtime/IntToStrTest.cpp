@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "System/AnsiString.h"
+#include "System/SysUtils.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "Vcl/Application.h"
 #include "Vcl/FormLayout.h"
-#include "Vcl/Forms.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "CheckedContent.h"
 #include "ContentFiles.h"
 #include "Diagnostics.h"
 #include "Emitter.h"
+#include "WholeContentCheck.h"
 
 namespace {
 

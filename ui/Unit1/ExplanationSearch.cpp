@@ -1,5 +1,6 @@
 // The explanation search: the entries from 1 to 471 whose text holds the word, listed by their
 // headings; only the first 199 hits get a row, all are counted.
+#include "System/SysUtils.h"
 #include "Texts.h"
 #include "Unit1.h"
 

@@ -1,4 +1,5 @@
 // The heading search: every entry from 1 to 471 whose heading holds the word gets a row.
+#include "System/SysUtils.h"
 #include "Texts.h"
 #include "Unit1.h"
 

@@ -1,5 +1,6 @@
 // The index search: every index line that holds the word is counted; the first 199 get a row of
 // two columns, the part before "/" and the reading after it.
+#include "System/SysUtils.h"
 #include "Texts.h"
 #include "Unit1.h"
 

@@ -1,10 +1,10 @@
-#include "CheckedContent.h"
+#include "WholeContentCheck.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "ContentChecks.h"
+#include "ChecksAgainstHeadings.h"
 #include "Headings.h"
 #include "Tables.h"
 

@@ -1,56 +1,13 @@
-// The form class and the application object.
+// The application object.
 #pragma once
 
 #include <QApplication>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "System/AnsiString.h"
-#include "System/SysUtils.h"
-#include "Vcl/Controls.h"
+#include "Vcl/Form.h"
 
 namespace vcl {
-
-struct FormLayout;
-
-// A top-level window built from a layout held as data. A derived form publishes its control
-// fields and its handlers by name, and the loader binds them.
-class TForm : public TWinControl {
- public:
-  ~TForm() override;
-
-  // Builds the window and every control of `layout`, binds the fields and the handlers by name.
-  // No handler runs while the window is built.
-  void Load(const FormLayout& layout);
-
-  // The control that has or last had the keyboard focus in this window.
-  TControl* ActiveControl() const;
-  void SetActiveControl(TControl* control);
-
-  // Runs when the window first becomes the application's active form.
-  TNotifyEvent OnActivate;
-
-  TControl* FindComponent(std::string_view name) const;
-
-  // Shows the window centred on the desktop.
-  void Show();
-
- protected:
-  TForm();
-
-  // Gives a published field its control; false when the form has no field of that name.
-  virtual bool SetField(std::string_view name, TComponent* component) = 0;
-  // The published handler of that name, or an empty method.
-  virtual TMethod MethodAddress(std::string_view name) = 0;
-
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  std::vector<std::unique_ptr<TControl>> components_;
-  bool activated_ = false;
-};
 
 // The application: owns Qt's application object, the title, the main form and the loop. Its
 // construction installs the last-resort handler (Vcl/LastResort.h).
@@ -78,8 +35,6 @@ class TApplication {
     }
     if (!mainForm_) mainForm_ = std::move(form);
   }
-
-  TForm* MainForm() const { return mainForm_.get(); }
 
   // Shows the main form and runs the message loop until it is closed.
   int Run();

@@ -1,4 +1,4 @@
-#include "ContentChecks.h"
+#include "ChecksAgainstHeadings.h"
 
 #include <algorithm>
 #include <iterator>
