@@ -7,6 +7,7 @@
 
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
+#include "Vcl/EditRules.h"
 #include "Vcl/FormLayout.h"
 
 namespace vcl {
@@ -23,6 +24,7 @@ TEdit::TEdit(QWidget* parent) : TWinControl(new QLineEdit(parent)) {
     text_ = ToCodePage(lineEdit_->text());
     Change();
   });
+  new EditRules(lineEdit_, nullptr);
 }
 
 void TEdit::SetText(std::string_view text) {
