@@ -65,7 +65,7 @@ box_text() {
   click_at "$1" "$2" 1
   xdotool key ctrl+a ctrl+c
   settle "copying the text of the box at $1,$2"
-  xclip -o -selection clipboard 2>/dev/null
+  xclip -o -selection clipboard 2>/dev/null || true
 }
 
 # Types TEXT over the whole text of the box under X,Y; then Ctrl+V over that text selected, with a
@@ -86,7 +86,7 @@ expect_empty_paste_keeps() {
     settle "Ctrl+V over the selected text of $name, $kind clipboard"
     after=$(box_text "$x" "$y")
     [ "$after" = "$text" ] ||
-      fail "Ctrl+V of an $kind clipboard over the text of $name made '$text' '$after'"
+      fail "Ctrl+V ($kind clipboard) over the text of $name made '$text' '$after'"
   done
 }
 
