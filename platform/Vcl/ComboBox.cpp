@@ -7,6 +7,7 @@
 
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
+#include "Vcl/EditRules.h"
 #include "Vcl/FormLayout.h"
 #include "Vcl/LongLineEdit.h"
 
@@ -27,6 +28,7 @@ TComboBox::TComboBox(QWidget* parent) : TWinControl(new QComboBox(parent)) {
   combo_->setCompleter(nullptr);
   // The box hands the input method's events on to its edit field.
   composition_ = new Composition(edit, combo_, [this] { Change(); });
+  new EditRules(edit, combo_);
   QObject::connect(edit, &QLineEdit::textEdited, this, [this] {
     if (!composition_->Delivering()) Change();
   });

@@ -7,6 +7,7 @@
 
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
+#include "Vcl/EditRules.h"
 #include "Vcl/FormLayout.h"
 #include "Vcl/LongLineEdit.h"
 
@@ -24,6 +25,7 @@ TEdit::TEdit(QWidget* parent) : TWinControl(new LongLineEdit(parent)) {
     text_ = ToCodePage(lineEdit_->text());
     Change();
   });
+  new EditRules(lineEdit_, nullptr);
 }
 
 void TEdit::SetText(std::string_view text) {

@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QPainter>
 
+#include "Vcl/EditRules.h"
+
 namespace vcl {
 
 namespace {
@@ -82,7 +84,7 @@ QPixmap ReportDelegate::CellPicture(const QPainter* painter, const QStyleOptionV
 QWidget* ReportDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const {
   if (index.column() != 0) return nullptr;
-  return QStyledItemDelegate::createEditor(parent, option, index);
+  return WithEditRules(QStyledItemDelegate::createEditor(parent, option, index));
 }
 
 }  // namespace vcl

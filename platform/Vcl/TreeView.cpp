@@ -16,6 +16,7 @@
 
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
+#include "Vcl/EditRules.h"
 #include "Vcl/FormLayout.h"
 
 namespace vcl {
@@ -54,6 +55,11 @@ class LabelDelegate : public QStyledItemDelegate {
     label.rect = LabelRect(option, index);
     if (!option.widget || !option.widget->hasFocus()) label.state &= ~QStyle::State_Selected;
     QStyledItemDelegate::paint(painter, label, index);
+  }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    return WithEditRules(QStyledItemDelegate::createEditor(parent, option, index));
   }
 };
 

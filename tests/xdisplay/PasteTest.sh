@@ -59,6 +59,37 @@ paste_into() {
   done
 }
 
+# Prints the text of the box under X,Y, as the program gives it to another client after Ctrl+A
+# and Ctrl+C.
+box_text() {
+  click_at "$1" "$2" 1
+  xdotool key ctrl+a ctrl+c
+  settle "copying the text of the box at $1,$2"
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# Types TEXT over the whole text of the box under X,Y; then Ctrl+V over that text selected, with a
+# clipboard that has no owner and with an empty one, must leave it as it was.
+expect_empty_paste_keeps() {
+  local name=$1 x=$2 y=$3 text=$4 kind after
+  click_at "$x" "$y" 1
+  xdotool key ctrl+a
+  xdotool type "$text"
+  settle "typing into $name"
+  for kind in none empty; do
+    case $kind in
+      none) drop_selection clipboard ;;
+      empty) offer_selection clipboard UTF8_STRING "$work/empty" ;;
+    esac
+    click_at "$x" "$y" 1
+    xdotool key ctrl+a ctrl+v
+    settle "Ctrl+V over the selected text of $name, $kind clipboard"
+    after=$(box_text "$x" "$y")
+    [ "$after" = "$text" ] ||
+      fail "Ctrl+V ($kind clipboard) over the text of $name made '$text' '$after'"
+  done
+}
+
 # Opens the in-place editor of the label under X,Y by a slow second click.
 edit_label_at() {
   click_at "$1" "$2" 1
@@ -71,6 +102,8 @@ paste_into "the text pane" 500 200
 paste_into "the hit-count display" 420 433
 paste_into "the size box" 740 429
 paste_into "the search box" 85 428
+expect_empty_paste_keeps "the search box" 85 428 abc
+expect_empty_paste_keeps "the size box" 740 429 12
 click_at 16 428 1
 settle "Clear"
 
