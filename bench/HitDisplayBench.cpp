@@ -21,7 +21,7 @@ constexpr EntryNumber LongestText = 316;
 int Occurrences(std::string_view word, std::string_view text) {
   int n = 0;
   for (std::size_t from = 0;;) {
-    const int p = vcl::AnsiPos(word, text.substr(from));
+    const int p = sys::AnsiPos(word, text.substr(from));
     if (p == 0) return n;
     ++n;
     from += p - 1 + word.size();
@@ -38,8 +38,8 @@ AnsiString MostMarkedWord(EntryNumber e) {
   int bestCount = -1;
   for (std::size_t at = 0; at + 4 <= name.size(); at += 2) {
     const std::string_view piece = name.substr(at, 4);
-    if (!vcl::IsLeadByte(static_cast<unsigned char>(piece[0])) ||
-        !vcl::IsLeadByte(static_cast<unsigned char>(piece[2])))
+    if (!sys::IsLeadByte(static_cast<unsigned char>(piece[0])) ||
+        !sys::IsLeadByte(static_cast<unsigned char>(piece[2])))
       break;  // double-byte characters only, from the name's start
     if (const int n = Occurrences(piece, EntryTexts[e]); n > bestCount) {
       best = piece;
@@ -59,7 +59,7 @@ int RowOf(vcl::TListView* list, EntryNumber e) {
 // The entry an index row shows: the first whose heading holds the row's minor-group code.
 EntryNumber EntryOfIndexRow(const AnsiString& caption) {
   for (EntryNumber e = 1; e < EntryCount; ++e) {
-    if (vcl::AnsiPos(caption.substr(0, 3), EntryHeadings[e]) > 0) return e;
+    if (sys::AnsiPos(caption.substr(0, 3), EntryHeadings[e]) > 0) return e;
   }
   throw std::runtime_error("an index row names no minor group");
 }
@@ -103,7 +103,7 @@ void HitDisplayLongestText(benchmark::State& state) {
   BenchWindow window;
   TForm1& form = window.Form();
   const AnsiString word = MostMarkedWord(LongestText);
-  BenchWindow::Type(form.Edit4->Widget(), vcl::ToUnicode(word));
+  BenchWindow::Type(form.Edit4->Widget(), sys::ToUnicode(word));
   const int row = RowOf(form.ListView1, LongestText);
   ChooseRowRepeatedly(state, form.ListView1, row);
   if (form.RichEdit1->Text() != EntryTexts[LongestText]) state.SkipWithError("wrong text shown");
@@ -116,7 +116,7 @@ void IndexHitDisplay(benchmark::State& state) {
   TForm1& form = window.Form();
   BenchWindow::Click(form.SpeedButton3->Widget());
   const AnsiString word = MostMarkedWord(LongestText);
-  BenchWindow::Type(form.Edit4->Widget(), vcl::ToUnicode(word));
+  BenchWindow::Type(form.Edit4->Widget(), sys::ToUnicode(word));
   const int row = RichestIndexRow(form.ListView2, word);
   ChooseRowRepeatedly(state, form.ListView2, row);
   const AnsiString caption = form.ListView2->Items()->Item(row)->Caption();
@@ -130,7 +130,7 @@ void FontSizeChange(benchmark::State& state) {
   BenchWindow window;
   TForm1& form = window.Form();
   const AnsiString word = MostMarkedWord(LongestText);
-  BenchWindow::Type(form.Edit4->Widget(), vcl::ToUnicode(word));
+  BenchWindow::Type(form.Edit4->Widget(), sys::ToUnicode(word));
   const int row = RowOf(form.ListView1, LongestText);
   form.ListView1->List()->scrollToItem(form.ListView1->List()->topLevelItem(row));
   BenchWindow::ClickRow(form.ListView1, row);

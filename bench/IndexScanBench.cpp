@@ -23,16 +23,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int ScanWithAnsiPos(const vcl::AnsiString& carrier) {
+int ScanWithAnsiPos(const sys::AnsiString& carrier) {
   int n = 0;
   for (const IndexLine line : OccupationIndex) {
-    const vcl::AnsiString& word = carrier;  // read again for every line, as the search does
-    if (vcl::AnsiPos(word, line) != 0) ++n;
+    const sys::AnsiString& word = carrier;  // read again for every line, as the search does
+    if (sys::AnsiPos(word, line) != 0) ++n;
   }
   return n;
 }
 
-int ScanWithMemmem(const vcl::AnsiString& word) {
+int ScanWithMemmem(const sys::AnsiString& word) {
   int n = 0;
   for (const IndexLine line : OccupationIndex) {
     if (memmem(line.data(), line.size(), word.data(), word.size()) != nullptr) ++n;
@@ -53,7 +53,7 @@ const std::string& IndexBuffer() {
   return buffer;
 }
 
-int ScanWholeBuffer(const vcl::AnsiString& word) {
+int ScanWholeBuffer(const sys::AnsiString& word) {
   const std::string& buffer = IndexBuffer();
   const char* at = buffer.data();
   const char* const end = at + buffer.size();
@@ -69,9 +69,9 @@ int ScanWholeBuffer(const vcl::AnsiString& word) {
 }
 
 void IndexScan(benchmark::State& state, const char* word) {
-  const vcl::AnsiString carrier = word;
+  const sys::AnsiString carrier = word;
   IndexBuffer();
-  const std::array<std::function<int(const vcl::AnsiString&)>, 3> scans = {
+  const std::array<std::function<int(const sys::AnsiString&)>, 3> scans = {
       ScanWithAnsiPos, ScanWithMemmem, ScanWholeBuffer};
   std::array<double, 3> seconds{};
   std::array<int, 3> hits{};

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view word = rest.substr(0, wordLength);
   const std::string_view text = rest.substr(wordLength);
 
-  const int found = vcl::AnsiPos(word, text);
+  const int found = sys::AnsiPos(word, text);
   const int expected = reference::AnsiPos(word, text);
   if (found != expected) {
     std::fprintf(stderr, "AnsiPos gives %d, the definition %d (word %zu bytes, text %zu bytes)\n",

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<int> value;
   std::string message;
   try {
-    value = vcl::StrToInt(text);
-  } catch (const vcl::EConvertError& error) {
+    value = sys::StrToInt(text);
+  } catch (const sys::EConvertError& error) {
     message = error.Message();
   }
   if (value.has_value() != expected.value.has_value()) {

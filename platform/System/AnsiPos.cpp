@@ -11,7 +11,7 @@
 
 #include "System/AnsiString.h"
 
-namespace vcl {
+namespace sys {
 
 namespace {
 
@@ -170,4 +170,4 @@ int AnsiPos(std::string_view sub, std::string_view s) {
   return 0;
 }
 
-}  // namespace vcl
+}  // namespace sys

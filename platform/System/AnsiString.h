@@ -7,7 +7,7 @@
 
 #include "ContentFacts.h"
 
-namespace vcl {
+namespace sys {
 
 using AnsiString = std::string;
 
@@ -17,4 +17,4 @@ int AnsiPos(std::string_view sub, std::string_view s);
 
 using ::IsLeadByte;
 
-}  // namespace vcl
+}  // namespace sys

@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-namespace vcl {
+namespace sys {
 
 namespace {
 
@@ -150,4 +150,4 @@ AnsiString ToCodePage(const QString& text) {
   return AnsiString(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-}  // namespace vcl
+}  // namespace sys

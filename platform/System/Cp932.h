@@ -6,7 +6,7 @@
 
 #include "System/AnsiString.h"
 
-namespace vcl {
+namespace sys {
 
 // A byte that stands for a character that code page 932 cannot hold. No table holds a control
 // byte, so a word carrying it never matches table text.
@@ -31,4 +31,4 @@ QString ToUnicode(std::string_view bytes);
 // U+FFE4), U+2014 (0x81 0x5C), U+2016 (0x81 0x61), U+2212 (0x81 0x7C) and U+301C (0x81 0x60).
 AnsiString ToCodePage(const QString& text);
 
-}  // namespace vcl
+}  // namespace sys

@@ -2,10 +2,10 @@
 
 #include "System/SysUtils.h"
 
-namespace vcl {
+namespace sys {
 
 AnsiString IntToStr(int value) {
   return std::to_string(value);
 }
 
-}  // namespace vcl
+}  // namespace sys

@@ -6,7 +6,7 @@
 
 #include "System/SysUtils.h"
 
-namespace vcl {
+namespace sys {
 
 namespace {
 
@@ -72,4 +72,4 @@ int StrToInt(std::string_view text) {
   throw EConvertError(std::move(message));
 }
 
-}  // namespace vcl
+}  // namespace sys

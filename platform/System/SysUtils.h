@@ -5,7 +5,7 @@
 
 #include "System/AnsiString.h"
 
-namespace vcl {
+namespace sys {
 
 // Base of the errors that handlers may raise; its message is code page 932 text.
 class Exception : public std::exception {
@@ -32,4 +32,4 @@ AnsiString IntToStr(int value);
 // else raises EConvertError with "'<text>' は整数ではありません".
 int StrToInt(std::string_view text);
 
-}  // namespace vcl
+}  // namespace sys

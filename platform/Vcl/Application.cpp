@@ -61,9 +61,9 @@ void TApplication::Initialize() {
   QPixmapCache::setCacheLimit(1024);
 }
 
-void TApplication::SetTitle(AnsiString title) {
+void TApplication::SetTitle(sys::AnsiString title) {
   title_ = std::move(title);
-  QApplication::setApplicationName(ToUnicode(title_));
+  QApplication::setApplicationName(sys::ToUnicode(title_));
 }
 
 int TApplication::Run() {
@@ -72,24 +72,24 @@ int TApplication::Run() {
   return qt_->exec();
 }
 
-void TApplication::ShowException(const AnsiString& message) {
-  ErrorBox box(ToUnicode(title_), ToUnicode(ErrorBoxText(message)),
+void TApplication::ShowException(const sys::AnsiString& message) {
+  ErrorBox box(sys::ToUnicode(title_), sys::ToUnicode(ErrorBoxText(message)),
                mainForm_ ? mainForm_->Widget() : nullptr);
   box.exec();
 }
 
-AnsiString ErrorBoxText(const AnsiString& message) {
+sys::AnsiString ErrorBoxText(const sys::AnsiString& message) {
   // The full stop follows when the last character sorts after "." by its first byte.
   std::size_t last = 0;
   for (std::size_t i = 0; i < message.size();
-       i += IsLeadByte(static_cast<unsigned char>(message[i])) ? 2 : 1) {
+       i += sys::IsLeadByte(static_cast<unsigned char>(message[i])) ? 2 : 1) {
     last = i;
   }
   if (!message.empty() && static_cast<unsigned char>(message[last]) > '.') return message + ".";
   return message;
 }
 
-void HandleException(const AnsiString& message) {
+void HandleException(const sys::AnsiString& message) {
   if (Application) {
     Application->ShowException(message);
   } else {

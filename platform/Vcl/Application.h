@@ -18,8 +18,8 @@ class TApplication {
 
   void Initialize();
 
-  const AnsiString& Title() const { return title_; }
-  void SetTitle(AnsiString title);
+  const sys::AnsiString& Title() const { return title_; }
+  void SetTitle(sys::AnsiString title);
 
   // Creates the form, sets `reference` to it before its layout is loaded (and clears it again if
   // loading fails). The first form created becomes the main form.
@@ -41,11 +41,11 @@ class TApplication {
 
   // The standard error box: the title as caption, a stop icon, the message with a full stop
   // added when its last character sorts after "." in byte order, one OK button; modal.
-  void ShowException(const AnsiString& message);
+  void ShowException(const sys::AnsiString& message);
 
  private:
   std::unique_ptr<QApplication> qt_;
-  AnsiString title_;
+  sys::AnsiString title_;
   std::unique_ptr<TForm> mainForm_;
 };
 
@@ -53,6 +53,6 @@ class TApplication {
 extern TApplication* Application;
 
 // The text the error box shows for a message.
-AnsiString ErrorBoxText(const AnsiString& message);
+sys::AnsiString ErrorBoxText(const sys::AnsiString& message);
 
 }  // namespace vcl

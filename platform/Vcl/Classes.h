@@ -42,7 +42,7 @@ using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
 // A published method that takes one string, such as a word to work on; no event has this type.
-using TStringMethod = std::function<void(AnsiString)>;
+using TStringMethod = std::function<void(sys::AnsiString)>;
 
 // A method as a form publishes it: a handler ready to be bound to an event of the matching type,
 // or a method that the form's own code calls.

@@ -39,8 +39,8 @@ TComboBox::TComboBox(QWidget* parent) : TWinControl(new QComboBox(parent)) {
   list_->installEventFilter(this);
 }
 
-AnsiString TComboBox::Text() const {
-  return ToCodePage(combo_->currentText());
+sys::AnsiString TComboBox::Text() const {
+  return sys::ToCodePage(combo_->currentText());
 }
 
 void TComboBox::Change() {

@@ -19,7 +19,7 @@ class TComboBox : public TWinControl {
  public:
   explicit TComboBox(QWidget* parent);
 
-  AnsiString Text() const;
+  sys::AnsiString Text() const;
 
   TNotifyEvent OnChange;
 

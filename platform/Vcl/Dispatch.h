@@ -6,7 +6,7 @@
 namespace vcl {
 
 // Shows the error box for an exception that escaped a handler.
-void HandleException(const AnsiString& message);
+void HandleException(const sys::AnsiString& message);
 
 // Runs a handler; an exception that escapes it is shown in the application's error box and the
 // program goes on.
@@ -14,7 +14,7 @@ template <class Handler>
 void Dispatch(Handler&& handler) {
   try {
     handler();
-  } catch (const Exception& e) {
+  } catch (const sys::Exception& e) {
     HandleException(e.Message());
   } catch (const std::exception& e) {
     HandleException(e.what());

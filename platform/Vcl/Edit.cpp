@@ -18,11 +18,11 @@ TEdit::TEdit(QWidget* parent) : TWinControl(new LongLineEdit(parent)) {
   lineEdit_->setMaxLength(std::numeric_limits<int>::max());
   QObject::connect(lineEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (assigning_ || composition_->Delivering()) return;
-    text_ = ToCodePage(text);
+    text_ = sys::ToCodePage(text);
     Change();
   });
   composition_ = new Composition(lineEdit_, nullptr, [this] {
-    text_ = ToCodePage(lineEdit_->text());
+    text_ = sys::ToCodePage(lineEdit_->text());
     Change();
   });
   new EditRules(lineEdit_, nullptr);
@@ -32,7 +32,7 @@ void TEdit::SetText(std::string_view text) {
   if (text == text_) return;
   text_.assign(text);
   assigning_ = true;
-  lineEdit_->setText(ToUnicode(text_));
+  lineEdit_->setText(sys::ToUnicode(text_));
   assigning_ = false;
   Change();
 }
@@ -47,7 +47,7 @@ void TEdit::Configure(const ControlLayout& layout, TColor color, const FontLayou
   assigning_ = true;
   lineEdit_->setText(QString::fromUtf8(layout.Text.data(), layout.Text.size()));
   assigning_ = false;
-  text_ = ToCodePage(lineEdit_->text());
+  text_ = sys::ToCodePage(lineEdit_->text());
 }
 
 bool TEdit::BindEvent(std::string_view event, const TMethod& method) {

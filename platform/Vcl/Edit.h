@@ -18,7 +18,7 @@ class TEdit : public TWinControl {
  public:
   explicit TEdit(QWidget* parent);
 
-  const AnsiString& Text() const { return text_; }
+  const sys::AnsiString& Text() const { return text_; }
   void SetText(std::string_view text);
 
   TNotifyEvent OnChange;
@@ -36,7 +36,7 @@ class TEdit : public TWinControl {
 
   QLineEdit* lineEdit_;
   Composition* composition_;
-  AnsiString text_;
+  sys::AnsiString text_;
   bool assigning_ = false;
   // Set from taking the focus by a mouse press until that press arrives; then the button of a
   // press other than the left one that gave the focus, until its release.

@@ -19,8 +19,8 @@ QString UncaughtMessage() {
   if (!error) return QStringLiteral("The program was ended by an internal error.");
   try {
     std::rethrow_exception(error);
-  } catch (const Exception& e) {
-    return ToUnicode(e.Message());
+  } catch (const sys::Exception& e) {
+    return sys::ToUnicode(e.Message());
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {

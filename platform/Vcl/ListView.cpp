@@ -93,12 +93,12 @@ class ListWidget : public QTreeWidget {
   bool layoutPosted_ = false;
 };
 
-AnsiString TListItem::Caption() const {
-  return ToCodePage(text(0));
+sys::AnsiString TListItem::Caption() const {
+  return sys::ToCodePage(text(0));
 }
 
 void TListItem::SetCaption(std::string_view caption) {
-  setText(0, ToUnicode(caption));
+  setText(0, sys::ToUnicode(caption));
 }
 
 int TListItem::Index() const {
@@ -106,7 +106,7 @@ int TListItem::Index() const {
 }
 
 void TListItem::TSubItems::Add(std::string_view text) {
-  item_->setText(++item_->subItemCount_, ToUnicode(text));
+  item_->setText(++item_->subItemCount_, sys::ToUnicode(text));
 }
 
 void TListItems::Clear() {

@@ -14,7 +14,7 @@ class TListItem : public QTreeWidgetItem {
  public:
   TListItem() = default;
 
-  AnsiString Caption() const;
+  sys::AnsiString Caption() const;
   void SetCaption(std::string_view caption);
   // Position counted from 0.
   int Index() const;

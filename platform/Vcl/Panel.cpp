@@ -11,10 +11,12 @@ TPanel::TPanel(QWidget* parent) : TWinControl(new QLabel(parent)) {
   label_->setFocusPolicy(Qt::NoFocus);
 }
 
-AnsiString TPanel::Caption() const { return ToCodePage(label_->text()); }
+sys::AnsiString TPanel::Caption() const {
+  return sys::ToCodePage(label_->text());
+}
 
 void TPanel::SetCaption(std::string_view caption) {
-  const QString text = ToUnicode(caption);
+  const QString text = sys::ToUnicode(caption);
   if (text == label_->text()) return;
   label_->setText(text);
 }

@@ -13,7 +13,7 @@ class TPanel : public TWinControl {
  public:
   explicit TPanel(QWidget* parent);
 
-  AnsiString Caption() const;
+  sys::AnsiString Caption() const;
   // Does nothing when the panel already shows exactly this caption.
   void SetCaption(std::string_view caption);
 

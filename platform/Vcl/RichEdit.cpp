@@ -30,8 +30,8 @@ int DrawnPixelSize(long long points) {
 bool SameCharacters(std::string_view assigned, std::string_view encoded) {
   if (assigned.size() != encoded.size()) return false;
   for (std::size_t i = 0; i < encoded.size();) {
-    if (IsLeadByte(static_cast<unsigned char>(encoded[i]))) {
-      if (!IsLeadByte(static_cast<unsigned char>(assigned[i]))) return false;
+    if (sys::IsLeadByte(static_cast<unsigned char>(encoded[i]))) {
+      if (!sys::IsLeadByte(static_cast<unsigned char>(assigned[i]))) return false;
       i += 2;
     } else {
       if (assigned[i] != encoded[i]) return false;
@@ -134,7 +134,7 @@ const TRichEdit::CodePageText& TRichEdit::Mapped() const {
     }
   }
   textAt[raw.size()] = static_cast<int>(text.size());
-  AnsiString bytes = ToCodePage(text);
+  sys::AnsiString bytes = sys::ToCodePage(text);
 
   // Every character takes one byte, or two when it starts with a lead byte; a character that the
   // code page cannot hold (a surrogate pair included) takes the one byte that stands for it.
@@ -149,7 +149,7 @@ const TRichEdit::CodePageText& TRichEdit::Mapped() const {
       k += 1;
     }
     const bool pair =
-        b < static_cast<int>(bytes.size()) && IsLeadByte(static_cast<unsigned char>(bytes[b]));
+        b < static_cast<int>(bytes.size()) && sys::IsLeadByte(static_cast<unsigned char>(bytes[b]));
     b = std::min<int>(b + (pair ? 2 : 1), static_cast<int>(bytes.size()));
   }
   byteAt[text.size()] = b;
@@ -178,13 +178,13 @@ bool TRichEdit::StartsCharacter(long long byteOffset) const {
                             [](long long a, long long b) { return a < b; });
 }
 
-const AnsiString& TRichEdit::Text() const {
+const sys::AnsiString& TRichEdit::Text() const {
   return Mapped().bytes;
 }
 
 void TRichEdit::SetText(std::string_view text) {
   if (text == Text()) return;
-  QString unicode = ToUnicode(text);
+  QString unicode = sys::ToUnicode(text);
   unicode.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QTextDocument* document = edit_->document();
   document->setUndoRedoEnabled(false);
@@ -209,7 +209,7 @@ int TRichEdit::SelLength() const {
   return offsets[cursor.selectionEnd()] - offsets[cursor.selectionStart()];
 }
 
-AnsiString TRichEdit::SelText() const {
+sys::AnsiString TRichEdit::SelText() const {
   const CodePageText& mapped = Mapped();
   const QTextCursor cursor = edit_->textCursor();
   const int start = mapped.offsets[cursor.selectionStart()];
@@ -240,7 +240,7 @@ void TRichEdit::SelectAll() {
 
 int TRichEdit::FindText(std::string_view word, int start, int length) const {
   // The byte that stands for characters the code page cannot hold stands for no one of them.
-  if (word.empty() || word.find(UnmappableByte) != std::string_view::npos) return -1;
+  if (word.empty() || word.find(sys::UnmappableByte) != std::string_view::npos) return -1;
   const CodePageText& mapped = Mapped();
   const std::string_view text = mapped.bytes;
   const std::vector<int>& offsets = mapped.offsets;
@@ -253,7 +253,7 @@ int TRichEdit::FindText(std::string_view word, int start, int length) const {
   // ends inside a line end is passed over.
   auto from = std::lower_bound(offsets.begin(), offsets.end(), first);
   while (from != offsets.end() && *from < to) {
-    const int found = AnsiPos(word, text.substr(*from, to - *from));
+    const int found = sys::AnsiPos(word, text.substr(*from, to - *from));
     if (found == 0) return -1;
     const long long at = *from + found - 1;
     if (StartsCharacter(at) && StartsCharacter(at + static_cast<long long>(word.size()))) {
@@ -306,7 +306,7 @@ void TRichEdit::ApplyLook() {
 
 void TRichEdit::Configure(const ControlLayout& layout, TColor color, const FontLayout& font) {
   TWinControl::Configure(layout, color, font);
-  SetText(ToCodePage(QString::fromUtf8(layout.Text.data(), layout.Text.size())));
+  SetText(sys::ToCodePage(QString::fromUtf8(layout.Text.data(), layout.Text.size())));
 }
 
 bool TRichEdit::BindEvent(std::string_view event, const TMethod& method) {

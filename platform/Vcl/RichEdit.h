@@ -39,14 +39,14 @@ class TRichEdit : public TWinControl {
   // The whole text with CR LF line ends: the bytes last assigned while the pane still holds
   // exactly them, else the pane's characters in code page 932, where a character that the code
   // page cannot hold takes UnmappableByte.
-  const AnsiString& Text() const;
+  const sys::AnsiString& Text() const;
   // Does nothing when the pane holds exactly this text; otherwise the new text takes the
   // default character format, nothing is selected and the first line is in view.
   void SetText(std::string_view text);
 
   int SelStart() const;
   int SelLength() const;
-  AnsiString SelText() const;
+  sys::AnsiString SelText() const;
   // Collapses the selection to an insertion point at `start`, or, when `start` falls inside a
   // character (a line end included), at that character's start.
   void SetSelStart(int start);
@@ -86,7 +86,7 @@ class TRichEdit : public TWinControl {
   // The code page text and, for every Qt position, the byte offset where it starts; the offsets
   // never decrease, and both halves of a surrogate pair start at the same byte.
   struct CodePageText {
-    AnsiString bytes;
+    sys::AnsiString bytes;
     std::vector<int> offsets;
   };
   // Built again only after the document's characters changed.
@@ -108,7 +108,7 @@ class TRichEdit : public TWinControl {
   mutable CodePageText mapped_;
   mutable bool mappedValid_ = false;
   // The text last assigned, until the document's characters change.
-  std::optional<AnsiString> assigned_;
+  std::optional<sys::AnsiString> assigned_;
   bool formatting_ = false;
   bool wordWrap_ = true;
 };

@@ -245,8 +245,8 @@ int TTreeNode::AbsoluteIndex() const {
   return index;
 }
 
-AnsiString TTreeNode::Text() const {
-  return ToCodePage(text(0));
+sys::AnsiString TTreeNode::Text() const {
+  return sys::ToCodePage(text(0));
 }
 
 TTreeView::TTreeView(QWidget* parent) : TWinControl(new TreeWidget(parent)) {
@@ -301,7 +301,7 @@ void TTreeView::Configure(const ControlLayout& layout, TColor color, const FontL
     for (int i = 0; i < nodes->Count; ++i) {
       while (!open.empty() && open.back().remaining == 0) open.pop_back();
       auto* node = new TTreeNode;
-      node->setText(0, ToUnicode(nodes->Text(i)));
+      node->setText(0, sys::ToUnicode(nodes->Text(i)));
       node->setFlags(node->flags() | Qt::ItemIsEditable);
       if (open.empty()) {
         tree_->addTopLevelItem(node);

@@ -16,7 +16,7 @@ class TTreeNode : public QTreeWidgetItem {
 
   // Position in pre-order over all nodes of the tree, collapsed branches counted.
   int AbsoluteIndex() const;
-  AnsiString Text() const;
+  sys::AnsiString Text() const;
 };
 
 // Lines, buttons and root lines shown; the selection highlights the label only, and only while

@@ -11,7 +11,7 @@ namespace {
 // Bytes of the character at `at`: a line end, a double-byte character or one byte.
 std::size_t CharacterLength(std::string_view text, std::size_t at) {
   if (text.substr(at, 2) == "\r\n") return 2;
-  return vcl::IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
+  return sys::IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
 }
 
 }  // namespace

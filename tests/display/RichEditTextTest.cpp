@@ -22,7 +22,7 @@
 namespace {
 
 using namespace std::string_view_literals;
-using vcl::AnsiString;
+using sys::AnsiString;
 using vcl::TRichEdit;
 
 // A shown pane in a window of its own.

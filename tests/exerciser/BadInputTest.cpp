@@ -138,7 +138,7 @@ TEST_P(EditedCaptionTest, IndexRowLeavesTheWindowWorking) {
   ClickRow(f.ListView2, 1);
 
   const AnsiString edited = f.ListView2->Items()->Item(1)->Caption();
-  EXPECT_EQ(edited, vcl::ToCodePage(caption));
+  EXPECT_EQ(edited, sys::ToCodePage(caption));
   if (const EntryNumber e = expected::IndexSelection(edited); e != 0) {
     const Violation broken =
         CheckEntryShown(f, e, {f.Edit4->Text(), std::string_view(edited).substr(0, 6)}, true);

@@ -10,7 +10,7 @@ namespace {
 Hits Search(std::string_view word, int first, int end, std::string_view (*cell)(int), int limit) {
   Hits hits;
   for (int i = first; i < end; ++i) {
-    if (vcl::AnsiPos(word, cell(i)) == 0) continue;
+    if (sys::AnsiPos(word, cell(i)) == 0) continue;
     ++hits.count;
     if (static_cast<int>(hits.listed.size()) < limit) hits.listed.push_back(i);
   }
@@ -36,8 +36,8 @@ Hits IndexSearch(std::string_view word) {
 }
 
 std::string HitCountText(int count, bool note) {
-  std::string text = vcl::ToCodePage(QStringLiteral("ヒット件数 ＝ ")) + std::to_string(count);
-  if (note) text += vcl::ToCodePage(QStringLiteral("  ***   200件以上は表示されません。　***"));
+  std::string text = sys::ToCodePage(QStringLiteral("ヒット件数 ＝ ")) + std::to_string(count);
+  if (note) text += sys::ToCodePage(QStringLiteral("  ***   200件以上は表示されません。　***"));
   return text;
 }
 
@@ -52,7 +52,7 @@ std::string_view IndexReading(IndexLine line) {
 EntryNumber IndexSelection(std::string_view caption) {
   const std::string_view code = caption.substr(0, 3);
   for (EntryNumber e = 1; e < EntryCount; ++e)
-    if (vcl::AnsiPos(code, EntryHeadings[e]) > 0) return e;
+    if (sys::AnsiPos(code, EntryHeadings[e]) > 0) return e;
   return 0;
 }
 
@@ -66,7 +66,7 @@ bool InsideLineEnd(std::string_view text, std::size_t at) {
 // The length of the character at a position: a line end and a double-byte character take two.
 std::size_t CharacterLength(std::string_view text, std::size_t at) {
   if (text.substr(at, 2) == "\r\n") return 2;
-  return vcl::IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
+  return sys::IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
 }
 
 }  // namespace
@@ -76,10 +76,10 @@ std::vector<bool> RedBytes(std::string_view text, std::initializer_list<std::str
   for (const std::string_view word : words) {
     std::size_t whole = 0;
     while (whole < word.size())
-      whole += vcl::IsLeadByte(static_cast<unsigned char>(word[whole])) ? 2 : 1;
+      whole += sys::IsLeadByte(static_cast<unsigned char>(word[whole])) ? 2 : 1;
     if (word.empty() || whole != word.size()) continue;
     for (std::size_t from = 0; from < text.size();) {
-      const int found = vcl::AnsiPos(word, text.substr(from));
+      const int found = sys::AnsiPos(word, text.substr(from));
       if (found == 0) break;
       const std::size_t at = from + static_cast<std::size_t>(found) - 1;
       if (InsideLineEnd(text, at) || InsideLineEnd(text, at + word.size())) {
@@ -94,7 +94,7 @@ std::vector<bool> RedBytes(std::string_view text, std::initializer_list<std::str
 }
 
 bool Holdable(const QString& text) {
-  return vcl::ToUnicode(vcl::ToCodePage(text)) == text;
+  return sys::ToUnicode(sys::ToCodePage(text)) == text;
 }
 
 }  // namespace expected

@@ -235,12 +235,12 @@ QString RandomRun::ContentWord() {
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < cell.size();) {
     starts.push_back(i);
-    i += vcl::IsLeadByte(static_cast<unsigned char>(cell[i])) ? 2 : 1;
+    i += sys::IsLeadByte(static_cast<unsigned char>(cell[i])) ? 2 : 1;
   }
   starts.push_back(cell.size());
   const int first = Below(static_cast<int>(starts.size()) - 1);
   const int last = std::min<int>(first + 1 + Below(4), static_cast<int>(starts.size()) - 1);
-  return vcl::ToUnicode(cell.substr(starts[first], starts[last] - starts[first]));
+  return sys::ToUnicode(cell.substr(starts[first], starts[last] - starts[first]));
 }
 
 QString RandomRun::AnyWord() {
@@ -630,8 +630,8 @@ Violation RandomRun::CheckSizeChange(const AnsiString& textBefore, int indexBefo
   const bool chosen = form_.ComboBox1->ComboBox()->currentIndex() != indexBefore;
   std::optional<AnsiString> message;
   try {
-    vcl::StrToInt(text);
-  } catch (const vcl::EConvertError& error) {
+    sys::StrToInt(text);
+  } catch (const sys::EConvertError& error) {
     message = error.Message();
   }
   TRichEdit* pane = form_.RichEdit1;
@@ -640,8 +640,8 @@ Violation RandomRun::CheckSizeChange(const AnsiString& textBefore, int indexBefo
     ++counts_.errorBoxes;
     const ErrorBoxes::Box& box = boxes.front();
     if (!message) return "an error box for the size \"" + Show(text) + "\", which converts";
-    const QString expected = vcl::ToUnicode(*message + ".");
-    if (box.text != expected || box.caption != vcl::ToUnicode(vcl::Application->Title()) ||
+    const QString expected = sys::ToUnicode(*message + ".");
+    if (box.text != expected || box.caption != sys::ToUnicode(vcl::Application->Title()) ||
         box.icon != QMessageBox::Critical)
       return "the error box for \"" + Show(text) + "\" reads \"" + box.text.toStdString() +
              "\" (caption \"" + box.caption.toStdString() + "\")";

@@ -65,7 +65,7 @@ Violation CheckIndexRows(TForm1& f, const expected::Hits& hits) {
     if (!Edited(row) && row->Caption() != expected::IndexCaption(line))
       return Say("row ", r, " of ListView2 reads \"", Show(row->Caption()), "\", not \"",
                  Show(expected::IndexCaption(line)), "\"");
-    if (vcl::ToCodePage(row->text(1)) != expected::IndexReading(line))
+    if (sys::ToCodePage(row->text(1)) != expected::IndexReading(line))
       return Say("row ", r, " of ListView2 has the reading \"", row->text(1).toStdString(),
                  "\", not \"", Show(expected::IndexReading(line)), "\"");
   }
@@ -126,7 +126,7 @@ PaneColours ColoursOf(QTextDocument* document) {
     }
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
-      const std::size_t bytes = vcl::ToCodePage(fragment.text()).size();
+      const std::size_t bytes = sys::ToCodePage(fragment.text()).size();
       const bool isRed = fragment.charFormat().foreground().color() == red;
       colours.red.insert(colours.red.end(), bytes, isRed);
       colours.lineEnd.insert(colours.lineEnd.end(), bytes, false);
@@ -182,8 +182,8 @@ void MarkEdited(QTreeWidgetItem* row) {
 
 std::string Show(std::string_view bytes) {
   constexpr std::size_t Longest = 60;
-  if (bytes.size() <= Longest) return vcl::ToUnicode(bytes).toStdString();
-  return vcl::ToUnicode(bytes.substr(0, Longest)).toStdString() + "... (" +
+  if (bytes.size() <= Longest) return sys::ToUnicode(bytes).toStdString();
+  return sys::ToUnicode(bytes.substr(0, Longest)).toStdString() + "... (" +
          std::to_string(bytes.size()) + " bytes)";
 }
 

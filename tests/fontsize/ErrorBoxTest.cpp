@@ -34,8 +34,8 @@ TEST(ErrorBoxTextTest, AddsAFullStopAfterCharactersThatSortAfterIt) {
       {"", ""},
   };
   for (const FullStopCase& c : cases) {
-    EXPECT_EQ(vcl::ErrorBoxText(vcl::ToCodePage(QString::fromUtf8(c.utf8))),
-              vcl::ToCodePage(QString::fromUtf8(c.expected)))
+    EXPECT_EQ(vcl::ErrorBoxText(sys::ToCodePage(QString::fromUtf8(c.utf8))),
+              sys::ToCodePage(QString::fromUtf8(c.expected)))
         << c.utf8;
   }
 }
@@ -45,7 +45,7 @@ const QString Title = QString::fromUtf8("職業分類");
 
 TEST(ErrorBoxTest, ShowsTheMessageUnderTheTitleWithAStopIconAndOneButton) {
   ErrorBoxWatch watch;
-  vcl::Application->ShowException(vcl::ToCodePage(QString::fromUtf8("'12 ' は整数ではありません")));
+  vcl::Application->ShowException(sys::ToCodePage(QString::fromUtf8("'12 ' は整数ではありません")));
   const auto boxes = watch.Take();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, Title);
@@ -59,7 +59,7 @@ TEST(ErrorBoxTest, ShowsTheMessageUnderTheTitleWithAStopIconAndOneButton) {
 TEST(ErrorBoxTest, DispatchShowsAnEscapingExceptionAndGoesOn) {
   ErrorBoxWatch watch;
   bool after = false;
-  vcl::Dispatch([] { vcl::StrToInt("x"); });
+  vcl::Dispatch([] { sys::StrToInt("x"); });
   vcl::Dispatch([] { throw std::runtime_error("out of order"); });
   vcl::Dispatch([&] { after = true; });
   const auto boxes = watch.Take();

@@ -305,7 +305,7 @@ TEST_F(TreeViewTest, SelectionIsHighlightedOnTheLabelWhileFocused) {
   const QRect row = Tree()->visualItemRect(Node(102));
   const int labelEnd =
       row.left() +
-      QFontMetrics(Tree()->font()).horizontalAdvance(vcl::ToUnicode(Node(102)->Text())) + 8;
+      QFontMetrics(Tree()->font()).horizontalAdvance(sys::ToUnicode(Node(102)->Text())) + 8;
   ASSERT_LT(labelEnd + 20, row.right());  // the cell is as wide as the widest label
   EXPECT_GT(
       HighlightedPixels(Tree(), QRect(row.left(), row.top(), labelEnd - row.left(), row.height())),

@@ -27,7 +27,7 @@ class AnsiPosTest : public testing::TestWithParam<AnsiPosCase> {};
 
 TEST_P(AnsiPosTest, FindsFirstMatchOnACharacterBoundary) {
   const AnsiPosCase& c = GetParam();
-  EXPECT_EQ(vcl::AnsiPos(c.sub, c.s), c.expected);
+  EXPECT_EQ(sys::AnsiPos(c.sub, c.s), c.expected);
 }
 
 const AnsiPosCase AnsiPosCases[] = {
@@ -75,12 +75,12 @@ TEST(AnsiPosLongRunTest, DecidesEveryCandidateInARunOfLeadValues) {
   std::string s;
   for (int i = 0; i < 50000; ++i) s += "\x83\x81";  // メ
   const std::string outOfStep = "\x81" + s;
-  EXPECT_EQ(vcl::AnsiPos("\x81\x83\x81", s), 0);
-  EXPECT_EQ(vcl::AnsiPos("\x83\x81\x83", s), 1);
-  EXPECT_EQ(vcl::AnsiPos("\x83\x81\x83", outOfStep), 0);
-  EXPECT_EQ(vcl::AnsiPos("\x83\x81\x41", s + "A"), static_cast<int>(s.size()) - 1);
-  EXPECT_EQ(vcl::AnsiPos("\x83\x81\x41", outOfStep + "A"), 0);
-  EXPECT_EQ(vcl::AnsiPos("\x81\x83\x81", s + "A\x81\x83\x81"), static_cast<int>(s.size()) + 2);
+  EXPECT_EQ(sys::AnsiPos("\x81\x83\x81", s), 0);
+  EXPECT_EQ(sys::AnsiPos("\x83\x81\x83", s), 1);
+  EXPECT_EQ(sys::AnsiPos("\x83\x81\x83", outOfStep), 0);
+  EXPECT_EQ(sys::AnsiPos("\x83\x81\x41", s + "A"), static_cast<int>(s.size()) - 1);
+  EXPECT_EQ(sys::AnsiPos("\x83\x81\x41", outOfStep + "A"), 0);
+  EXPECT_EQ(sys::AnsiPos("\x81\x83\x81", s + "A\x81\x83\x81"), static_cast<int>(s.size()) + 2);
 }
 
 // Runs of lead values of every length up to 40 before an "A", behind plain bytes of every count
@@ -90,7 +90,7 @@ TEST(AnsiPosLongRunTest, DecidesByTheRunsLengthWhereverItStands) {
     for (std::size_t run = 0; run <= 40; ++run) {
       const std::string s = std::string(prefix, 'x') + std::string(run, '\x81') + "A";
       const int expected = run % 2 == 0 ? static_cast<int>(prefix + run) + 1 : 0;
-      ASSERT_EQ(vcl::AnsiPos("A", s), expected) << prefix << " plain bytes, run of " << run;
+      ASSERT_EQ(sys::AnsiPos("A", s), expected) << prefix << " plain bytes, run of " << run;
     }
   }
 }
@@ -100,7 +100,7 @@ TEST(AnsiPosLongRunTest, DecidesByTheRunsLengthWhereverItStands) {
 int ReferenceAnsiPos(std::string_view sub, std::string_view s) {
   if (sub.empty()) return 0;
   for (std::size_t at = 0; at < s.size();
-       at += vcl::IsLeadByte(static_cast<unsigned char>(s[at])) ? 2 : 1) {
+       at += sys::IsLeadByte(static_cast<unsigned char>(s[at])) ? 2 : 1) {
     if (s.substr(at).starts_with(sub)) return static_cast<int>(at) + 1;
   }
   return 0;
@@ -122,7 +122,7 @@ void ExpectAgreementOnRandomTexts(int maxTextLength, int rounds) {
   for (int round = 0; round < rounds; ++round) {
     const std::string sub = make(subLength(random));
     const std::string s = make(textLength(random));
-    ASSERT_EQ(vcl::AnsiPos(sub, s), ReferenceAnsiPos(sub, s))
+    ASSERT_EQ(sys::AnsiPos(sub, s), ReferenceAnsiPos(sub, s))
         << "sub " << testing::PrintToString(sub) << " in " << testing::PrintToString(s);
   }
 }

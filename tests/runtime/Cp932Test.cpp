@@ -32,8 +32,8 @@ class Cp932RoundTripTest : public testing::TestWithParam<RoundTrip> {};
 
 TEST_P(Cp932RoundTripTest, BytesAndTextConvertBothWays) {
   const RoundTrip& c = GetParam();
-  EXPECT_EQ(vcl::ToCodePage(Q(c.text)), c.bytes);
-  EXPECT_EQ(vcl::ToUnicode(c.bytes), Q(c.text));
+  EXPECT_EQ(sys::ToCodePage(Q(c.text)), c.bytes);
+  EXPECT_EQ(sys::ToUnicode(c.bytes), Q(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cp932Test, ReadsTheNecSelectedDuplicateOfTheVendorKanji) {
-  EXPECT_EQ(vcl::ToUnicode("\xEE\xC3"), Q(u"鍰"));
+  EXPECT_EQ(sys::ToUnicode("\xEE\xC3"), Q(u"鍰"));
 }
 
 struct Unmappable {
@@ -66,10 +66,10 @@ void PrintTo(const Unmappable& c, std::ostream* os) {
 class Cp932UnmappableTest : public testing::TestWithParam<Unmappable> {};
 
 TEST_P(Cp932UnmappableTest, EachCodePointGivesOneUnmappableByte) {
-  EXPECT_EQ(vcl::ToCodePage(Q(GetParam().text)), GetParam().bytes);
+  EXPECT_EQ(sys::ToCodePage(Q(GetParam().text)), GetParam().bytes);
 }
 
-const std::string Sub(1, vcl::UnmappableByte);
+const std::string Sub(1, sys::UnmappableByte);
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, Cp932UnmappableTest,
@@ -95,9 +95,9 @@ const std::string_view IndexLines[] = {
 // Yen sign, an emoji, and アイ with half of a surrogate pair (pasted from a broken text).
 TEST(Cp932Test, WordWithUnmappableCharacterFindsNothing) {
   for (const std::u16string_view word : {u"\u00A5", u"\U0001F600", u"\u30A2\u30A4\xD83D"}) {
-    const std::string bytes = vcl::ToCodePage(Q(word));
+    const std::string bytes = sys::ToCodePage(Q(word));
     for (const std::string_view line : IndexLines) {
-      EXPECT_EQ(vcl::AnsiPos(bytes, line), 0)
+      EXPECT_EQ(sys::AnsiPos(bytes, line), 0)
           << testing::PrintToString(bytes) << " in " << testing::PrintToString(line);
     }
   }
@@ -111,10 +111,10 @@ TEST(Cp932Test, SingleByteCharactersReadAsTheConverterReads) {
   for (int b = 0; b < 0x100; ++b) {
     if (!((b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF))) continue;
     const std::string byte(1, static_cast<char>(b));
-    EXPECT_EQ(vcl::ToUnicode(byte), converter.decode(QByteArrayView(byte))) << "byte " << b;
+    EXPECT_EQ(sys::ToUnicode(byte), converter.decode(QByteArrayView(byte))) << "byte " << b;
     line += byte;
   }
-  EXPECT_EQ(vcl::ToUnicode(line), converter.decode(QByteArrayView(line)));
+  EXPECT_EQ(sys::ToUnicode(line), converter.decode(QByteArrayView(line)));
   EXPECT_FALSE(converter.hasError());
 }
 
@@ -131,7 +131,7 @@ void PrintTo(const Undecodable& c, std::ostream* os) {
 class Cp932UndecodableTest : public testing::TestWithParam<Undecodable> {};
 
 TEST_P(Cp932UndecodableTest, EachBadCharacterGivesOneReplacementCharacter) {
-  EXPECT_EQ(vcl::ToUnicode(GetParam().bytes), Q(GetParam().text));
+  EXPECT_EQ(sys::ToUnicode(GetParam().bytes), Q(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,8 +177,8 @@ TEST(Cp932Test, ExactlyTheListedJisFormsTakeCodes) {
     }
     const QByteArray ownCode = codePage->encode(text);
     if (!codePage->hasError() && !ownCode.isEmpty()) continue;
-    const std::string bytes = vcl::ToCodePage(text);
-    if (bytes != std::string(1, vcl::UnmappableByte)) taken[static_cast<char16_t>(c)] = bytes;
+    const std::string bytes = sys::ToCodePage(text);
+    if (bytes != std::string(1, sys::UnmappableByte)) taken[static_cast<char16_t>(c)] = bytes;
   }
   std::map<char16_t, std::string> listed;
   for (const JisForm& f : JisForms) listed[f.typed] = f.bytes;
@@ -186,7 +186,7 @@ TEST(Cp932Test, ExactlyTheListedJisFormsTakeCodes) {
 }
 
 TEST(Cp932Test, JisFormsTakeTheirCodesAmongOtherCharacters) {
-  const std::string unmappable(1, vcl::UnmappableByte);
+  const std::string unmappable(1, sys::UnmappableByte);
   const struct {
     std::u16string_view typed;
     std::string bytes;
@@ -198,7 +198,7 @@ TEST(Cp932Test, JisFormsTakeTheirCodesAmongOtherCharacters) {
       {u"\u301C\U0001F600", "\x81\x60" + unmappable},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(vcl::ToCodePage(Q(c.typed)), c.bytes) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(sys::ToCodePage(Q(c.typed)), c.bytes) << testing::PrintToString(c.bytes);
   }
 }
 
@@ -206,12 +206,12 @@ TEST(Cp932Test, JisFormsTakeTheirCodesAmongOtherCharacters) {
 // directions, as exact as the first.
 TEST(Cp932Test, ConversionsAfterAFailureAreExact) {
   for (int round = 0; round < 3; ++round) {
-    EXPECT_EQ(vcl::ToUnicode("\x85\x40"), Q(u"\uFFFD"));
-    EXPECT_EQ(vcl::ToUnicode("\x83\x41\x83\x43\r\n"), Q(u"アイ\r\n"));
-    EXPECT_EQ(vcl::ToCodePage(Q(u"\U0001F600")), std::string(1, vcl::UnmappableByte));
-    EXPECT_EQ(vcl::ToCodePage(Q(u"アイ\u00A5")),
-              "\x83\x41\x83\x43" + std::string(1, vcl::UnmappableByte));
-    EXPECT_EQ(vcl::ToCodePage(Q(u"アイ")), "\x83\x41\x83\x43");
+    EXPECT_EQ(sys::ToUnicode("\x85\x40"), Q(u"\uFFFD"));
+    EXPECT_EQ(sys::ToUnicode("\x83\x41\x83\x43\r\n"), Q(u"アイ\r\n"));
+    EXPECT_EQ(sys::ToCodePage(Q(u"\U0001F600")), std::string(1, sys::UnmappableByte));
+    EXPECT_EQ(sys::ToCodePage(Q(u"アイ\u00A5")),
+              "\x83\x41\x83\x43" + std::string(1, sys::UnmappableByte));
+    EXPECT_EQ(sys::ToCodePage(Q(u"アイ")), "\x83\x41\x83\x43");
   }
 }
 

@@ -16,7 +16,7 @@ struct Accepted {
 class StrToIntAcceptsTest : public testing::TestWithParam<Accepted> {};
 
 TEST_P(StrToIntAcceptsTest, GivesTheValue) {
-  EXPECT_EQ(vcl::StrToInt(GetParam().text), GetParam().value);
+  EXPECT_EQ(sys::StrToInt(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,9 +40,9 @@ TEST_P(StrToIntRejectsTest, RaisesConvertErrorNamingTheText) {
                                "' \x82\xCD\x90\xAE\x90\x94\x82\xC5\x82\xCD\x82\xA0\x82\xE8\x82\xDC"
                                "\x82\xB9\x82\xF1";
   try {
-    vcl::StrToInt(text);
+    sys::StrToInt(text);
     FAIL() << "no error for " << testing::PrintToString(text);
-  } catch (const vcl::EConvertError& error) {
+  } catch (const sys::EConvertError& error) {
     EXPECT_EQ(error.Message(), expected);
   }
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-using vcl::AnsiString;
+using sys::AnsiString;
 using vcl::TEdit;
 
 // One key event per character, as a keyboard gives them.
@@ -117,7 +117,7 @@ TEST_F(EditTest, LayoutTextRunsNoHandler) {
       .Class = "TEdit", .Name = "e", .Width = 80, .Height = 20, .Text = "職業名検索"};
   edit->Configure(layout, vcl::clWindow, vcl::FontLayout{});
   EXPECT_EQ(log_, Log{});
-  EXPECT_EQ(edit->Text(), vcl::ToCodePage(QString::fromUtf8("職業名検索")));
+  EXPECT_EQ(edit->Text(), sys::ToCodePage(QString::fromUtf8("職業名検索")));
 }
 
 struct UserChange {
@@ -142,7 +142,7 @@ TEST_P(UserChangeTest, RunsTheHandlerOnce) {
   edit->LineEdit()->setCursorPosition(2);
   log_.clear();
   c.change(edit->LineEdit());
-  const AnsiString text = vcl::ToCodePage(QString::fromUtf8(c.text));
+  const AnsiString text = sys::ToCodePage(QString::fromUtf8(c.text));
   EXPECT_EQ(log_, Log{"e:" + text});
   EXPECT_EQ(edit->Text(), text);
 }

@@ -68,5 +68,5 @@ QLineEdit* WindowTest::ClickAgainToEdit(QTreeWidget* view, QTreeWidgetItem* item
 }
 
 std::string WindowTest::Utf8(std::string_view bytes) {
-  return vcl::ToUnicode(bytes).toStdString();
+  return sys::ToUnicode(bytes).toStdString();
 }

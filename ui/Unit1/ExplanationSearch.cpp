@@ -19,7 +19,7 @@ void TForm1::Edit2Change(TObject*) {
 
   for (EntryNumber e = 1; e < EntryCount; ++e) {
     const AnsiString& word = Edit2->Text();
-    if (vcl::AnsiPos(word, EntryTexts[e]) > 0) {
+    if (sys::AnsiPos(word, EntryTexts[e]) > 0) {
       ++n;
       if (n < ListedHitLimit) {
         HitEntries[n] = e;
@@ -29,8 +29,8 @@ void TForm1::Edit2Change(TObject*) {
   }
 
   if (n >= ListedHitLimit) {
-    Edit5->SetText(AnsiString(HitCountText) + vcl::IntToStr(n) + AnsiString(CountNote));
+    Edit5->SetText(AnsiString(HitCountText) + sys::IntToStr(n) + AnsiString(CountNote));
   } else {
-    Edit5->SetText(AnsiString(HitCountText) + vcl::IntToStr(n));
+    Edit5->SetText(AnsiString(HitCountText) + sys::IntToStr(n));
   }
 }

@@ -5,7 +5,7 @@
 
 void TForm1::ComboBox1Change(TObject*) {
   RichEdit1->SelectAll();
-  const int n = vcl::StrToInt(ComboBox1->Text());
+  const int n = sys::StrToInt(ComboBox1->Text());
   RichEdit1->SelAttributes()->SetSize(n);
   RichEdit1->Font()->SetSize(n);
   RichEdit1->SetSelStart(0);

@@ -18,12 +18,12 @@ void TForm1::Edit1Change(TObject*) {
 
   for (EntryNumber e = 1; e < EntryCount; ++e) {
     const AnsiString& word = Edit1->Text();
-    if (vcl::AnsiPos(word, EntryHeadings[e]) > 0) {
+    if (sys::AnsiPos(word, EntryHeadings[e]) > 0) {
       ++n;
       HitEntries[n] = e;
       ListView1->Items()->Add()->SetCaption(EntryHeadings[e]);
     }
   }
 
-  Edit5->SetText(AnsiString(HitCountText) + vcl::IntToStr(n));
+  Edit5->SetText(AnsiString(HitCountText) + sys::IntToStr(n));
 }

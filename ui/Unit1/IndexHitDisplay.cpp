@@ -8,7 +8,7 @@ void TForm1::ListView2SelectItem(TObject*, TListItem*, bool) {
 
   EntryNumber e = 0;
   for (EntryNumber i = 1; i < EntryCount; ++i) {
-    if (vcl::AnsiPos(c3, EntryHeadings[i]) > 0) {
+    if (sys::AnsiPos(c3, EntryHeadings[i]) > 0) {
       e = i;
       break;
     }

@@ -16,15 +16,15 @@ void TForm1::Edit3Change(TObject*) {
   for (int i = 0; i < lines; ++i) {
     const AnsiString& word = Edit3->Text();
     const IndexLine line = OccupationIndex[i];
-    if (vcl::AnsiPos(word, line) == 0) continue;
+    if (sys::AnsiPos(word, line) == 0) continue;
     ++n;
     if (n >= ListedHitLimit) continue;
-    const int p = vcl::AnsiPos("/", line);
+    const int p = sys::AnsiPos("/", line);
     ListView2->Items()->Add()->SetCaption(line.substr(0, p - 1));
     ListView2->Items()->Item(n - 1)->SubItems().Add(line.substr(p));
   }
 
   ListView2->SetVisible(true);
-  Edit5->SetText(AnsiString(HitCountText) + vcl::IntToStr(n));
+  Edit5->SetText(AnsiString(HitCountText) + sys::IntToStr(n));
   if (n >= ListedHitLimit) Edit5->SetText(Edit5->Text() + AnsiString(CountNote));
 }

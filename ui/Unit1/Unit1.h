@@ -16,7 +16,7 @@
 #include "Vcl/Splitter.h"
 #include "Vcl/TreeView.h"
 
-using vcl::AnsiString;
+using sys::AnsiString;
 using vcl::TButton;
 using vcl::TComboBox;
 using vcl::TEdit;
