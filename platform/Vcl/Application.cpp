@@ -54,10 +54,11 @@ void TApplication::Initialize() {
   QApplication::setStyle(new HintStyle);
   new SteadyCaret(qt_.get());
   // The style keeps the pixmaps it draws buttons, frames and scroll bars from, keyed by the
-  // widget's palette; every colour change (each mode button click recolours two captions) gives
-  // a widget a new palette, so the cache fills with pixmaps that are never drawn again, up to its
-  // limit (10 MB by default, counted in whole kilobytes, so small pixmaps take up to twice that).
-  // The window's live pixmaps need far less.
+  // widget's palette; every colour change gives a widget a new palette, so the cache fills with
+  // pixmaps that are never drawn again, up to its limit (10 MB by default, counted in whole
+  // kilobytes, so small pixmaps take up to twice that). The window's live pixmaps need far less.
+  // (The mode buttons, recoloured at every mode click, draw with the palettes they kept, see
+  // InternedPaletteButton: the cache keeps the names of the pixmaps it evicts.)
   QPixmapCache::setCacheLimit(1024);
 }
 

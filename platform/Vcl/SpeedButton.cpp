@@ -4,10 +4,11 @@
 
 #include "Vcl/Dispatch.h"
 #include "Vcl/FormLayout.h"
+#include "Vcl/InternedPaletteButton.h"
 
 namespace vcl {
 
-TSpeedButton::TSpeedButton(QWidget* parent) : TControl(new QToolButton(parent)) {
+TSpeedButton::TSpeedButton(QWidget* parent) : TControl(new InternedPaletteButton(parent)) {
   button_ = static_cast<QToolButton*>(Widget());
   button_->setFocusPolicy(Qt::NoFocus);
   button_->setAutoRaise(false);

@@ -1,8 +1,12 @@
 // The speed buttons of one group: exactly one is down, a left click is a press and a release over
-// the same button, the handler runs after the down state has changed, and they take no focus.
+// the same button, the handler runs after the down state has changed, and they take no focus; a
+// caption recoloured back draws as it drew before.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QSet>
+#include <QStyleOption>
 #include <QTest>
 #include <memory>
 
@@ -89,6 +93,30 @@ TEST_F(SpeedButtonTest, TakesNoFocus) {
   EXPECT_EQ(clicks_.size(), 4u);
   QTest::keyClick(edit_, Qt::Key_Tab);
   EXPECT_TRUE(edit_->hasFocus());
+}
+
+// The style names the pixmaps it draws button panels from by the identity of the palette it is
+// given; it is given a new one at each recolouring unless the button draws with the palette it
+// kept for those colours, and the pixmap cache keeps every name it has been given.
+class PaletteWatch : public QProxyStyle {
+ public:
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    if (control == CC_ToolButton) palettes.insert(option->palette.cacheKey());
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
+  mutable QSet<qint64> palettes;
+};
+
+TEST_F(SpeedButtonTest, CaptionRecolouredBackDrawsWithThePaletteItHadBefore) {
+  PaletteWatch watch;
+  Button(1)->setStyle(&watch);
+  for (int round = 0; round < 10; ++round) {
+    buttons_[1]->Font()->SetColor(round % 2 == 0 ? vcl::clNavy : vcl::clGrayText);
+    Button(1)->grab();
+  }
+  Button(1)->setStyle(nullptr);
+  EXPECT_EQ(watch.palettes.size(), 2);
 }
 
 }  // namespace
