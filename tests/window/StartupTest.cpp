@@ -120,6 +120,41 @@ TEST_F(StartupTest, ResizingKeepsTheLeftPaneAndTheBottomBar) {
   EXPECT_EQ(f.Edit4->Left(), 34);
 }
 
+// Counts the paints of the watched widgets.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* w : widgets) w->installEventFilter(this);
+  }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The window is first drawn as activation leaves it: the result list and the search carriers,
+// which it hides, are never painted, and the outline and the text pane are painted once. It
+// matters on X, where the window is exposed before the focus arrives (xdisplay.first_paint runs
+// this test on Xvfb).
+TEST(StartupPaintTest, TheBuiltWindowIsNeverDrawn) {
+  TForm1 f;
+  Form1 = &f;
+  f.Load(TForm1::Layout());
+  PaintCount built{f.ListView1->List()->viewport(), f.Edit1->Widget(), f.Edit2->Widget(),
+                   f.Edit3->Widget()};
+  PaintCount shown{f.TreeView1->Tree()->viewport(), f.RichEdit1->Edit()->viewport()};
+  f.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.Widget()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.paints >= 2; }));
+  QTest::qWait(100);
+  EXPECT_EQ(built.paints, 0);
+  EXPECT_EQ(shown.paints, 2);
+  Form1 = nullptr;
+}
+
 TEST_F(StartupTest, ActivationRunsOnce) {
   TForm1& f = Form();
   f.RichEdit1->SetText("x");
