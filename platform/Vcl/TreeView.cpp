@@ -1,6 +1,7 @@
 #include "Vcl/TreeView.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -61,6 +62,20 @@ class LabelDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override {
     return WithEditRules(QStyledItemDelegate::createEditor(parent, option, index));
   }
+
+  // A label's size, measured once for each text and font: the tree fits its column to the
+  // visible labels at every change of its geometry (five times while the window is first shown)
+  // and finds each label's place by its size, and each measuring lays the text out anew.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString key = index.data().toString() + QChar(0) + option.font.key();
+    if (const QSize* size = sizes_.object(key)) return *size;
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    sizes_.insert(key, new QSize(size));
+    return size;
+  }
+
+ private:
+  mutable QCache<QString, QSize> sizes_{1024};
 };
 
 }  // namespace
