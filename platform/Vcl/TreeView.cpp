@@ -307,25 +307,29 @@ void TTreeView::Configure(const ControlLayout& layout, TColor color, const FontL
   tree_->autoExpand = layout.AutoExpand;
   tree_->setIndentation(layout.Indent);
   if (const TreeNodesSource* nodes = layout.Nodes) {
-    // Pre-order with child counts: a stack of parents with the children still to come.
+    // Pre-order with child counts: a stack of parents with the children still to come. The
+    // nodes are linked before they join the tree, which then takes them in one insertion
+    // rather than one per node.
     struct Open {
       QTreeWidgetItem* node;
       int remaining;
     };
     std::vector<Open> open;
+    QList<QTreeWidgetItem*> topLevel;
     for (int i = 0; i < nodes->Count; ++i) {
       while (!open.empty() && open.back().remaining == 0) open.pop_back();
       auto* node = new TTreeNode;
       node->setText(0, sys::ToUnicode(nodes->Text(i)));
       node->setFlags(node->flags() | Qt::ItemIsEditable);
       if (open.empty()) {
-        tree_->addTopLevelItem(node);
+        topLevel.append(node);
       } else {
         open.back().node->addChild(node);
         --open.back().remaining;
       }
       if (const int children = nodes->ChildCount(i); children > 0) open.push_back({node, children});
     }
+    tree_->addTopLevelItems(topLevel);
     count_ = nodes->Count;
   }
 }
