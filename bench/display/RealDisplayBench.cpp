@@ -16,6 +16,7 @@
 // lowest and highest, and ratios of medians to the floor or to the bare window.
 //
 //   real_display_bench PROGRAM BARE_WINDOW [KEYS_PER_CASE [STARTS_EACH]]
+// (KEYS_PER_CASE 0 measures the start-up alone)
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -156,8 +157,10 @@ int main(int argc, char** argv) {
   try {
     std::printf("times in milliseconds; damages: repaint reports per key; span: first to last\n\n");
     MeasureStart(argv[1], argv[2], starts);
-    std::printf("\n");
-    MeasureKeys(argv[1], keysPerCase);
+    if (keysPerCase > 0) {
+      std::printf("\n");
+      MeasureKeys(argv[1], keysPerCase);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "real_display_bench: %s\n", e.what());
     return 1;

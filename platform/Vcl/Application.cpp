@@ -8,6 +8,7 @@
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
 #include "Vcl/ErrorBox.h"
+#include "Vcl/Graphics.h"
 #include "Vcl/LastResort.h"
 #include "Vcl/SteadyCaret.h"
 
@@ -48,7 +49,7 @@ void TApplication::Initialize() {
   // gothic at 9 points (12 pixels). Qt lays out a new edit box's empty text in it before the
   // box is given its own font, so with Qt's default face here the window loaded a face that it
   // never draws with.
-  QFont interfaceFont(QStringLiteral("ＭＳ Ｐゴシック"));
+  QFont interfaceFont(QtFamily("ＭＳ Ｐゴシック"));
   interfaceFont.setPixelSize(12);
   QApplication::setFont(interfaceFont);
   QApplication::setStyle(new HintStyle);

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <stdexcept>
 
@@ -21,6 +23,9 @@
 namespace vcl {
 
 namespace {
+
+// How long a shown window waits for the focus before it draws itself unactivated.
+constexpr std::chrono::milliseconds FocusWait{250};
 
 using ControlFactory = std::unique_ptr<TControl> (*)(QWidget* parent);
 
@@ -183,6 +188,13 @@ void TForm::Show() {
     window->move(std::max(desktop.left(), desktop.center().x() - outer.width() / 2),
                  std::max(desktop.top(), desktop.center().y() - outer.height() / 2));
   }
+  // The window draws nothing until its first activation has run, so that the built window is
+  // never on the screen: on X the window is exposed, and painted, before the focus arrives. If
+  // the window system withholds the focus, the window draws itself in a moment all the same.
+  if (!activated_) {
+    window->setUpdatesEnabled(false);
+    QTimer::singleShot(FocusWait, window, [window] { window->setUpdatesEnabled(true); });
+  }
   window->show();
   window->activateWindow();
 }
@@ -192,6 +204,8 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
   // box is not a form.
   if (watched == Widget() && event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
+    // Painted once the handler has run (an update waits for the event loop).
+    Widget()->setUpdatesEnabled(true);
     if (!Widget()->focusWidget()) {
       for (QWidget* w = Widget()->nextInFocusChain(); w != Widget(); w = w->nextInFocusChain()) {
         if (w->isVisibleTo(Widget()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {

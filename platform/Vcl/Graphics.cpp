@@ -105,8 +105,12 @@ void TFont::SetSize(int size) {
   SetHeight(static_cast<int>(height));
 }
 
+QString QtFamily(std::string_view name) {
+  return QFont::substitute(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 QFont TFont::ToQFont() const {
-  QFont font(QString::fromStdString(name_));
+  QFont font(QtFamily(name_));
   const long long pixels = std::llabs(static_cast<long long>(height_));
   font.setPixelSize(static_cast<int>(std::clamp<long long>(pixels, 1, MaxDrawnPixelSize)));
   return font;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vcl {
 
@@ -31,6 +32,12 @@ inline constexpr TColor clInfoBk = clSystemColor | 24;
 // 3 : 1 at least: the palette's disabled text, else its placeholder text laid over the button
 // face, else the mid grey (128, 128, 128) of the desktop the layout was made on.
 QColor ColorToQColor(TColor color);
+
+// The system's family for a face name of the layout (UTF-8): the face that the application maps
+// it to, else the name itself. Qt looks a family it does not know up through fontconfig's
+// fallback search, once for each script a text holds, before it tries the mapped face; that
+// search costs more than loading the face.
+QString QtFamily(std::string_view name);
 
 // Logical resolution the layout is made for.
 inline constexpr int PixelsPerInch = 96;

@@ -286,7 +286,7 @@ void TRichEdit::ShowFromStart() {
 
 void TRichEdit::ResetDefaultFormat() {
   defaultFormat_ = QTextCharFormat();
-  defaultFormat_.setFontFamilies(QStringList{QString::fromStdString(Font()->Name())});
+  defaultFormat_.setFontFamilies(QStringList{QtFamily(Font()->Name())});
   // The font's size in points, drawn as the characters' sizes are.
   defaultFormat_.setProperty(QTextFormat::FontPixelSize, DrawnPixelSize(Font()->Size()));
   defaultFormat_.setForeground(ColorToQColor(Font()->Color()));

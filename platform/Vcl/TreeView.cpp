@@ -1,6 +1,7 @@
 #include "Vcl/TreeView.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -61,6 +62,20 @@ class LabelDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override {
     return WithEditRules(QStyledItemDelegate::createEditor(parent, option, index));
   }
+
+  // A label's size, measured once for each text and font: the tree fits its column to the
+  // visible labels at every change of its geometry (five times while the window is first shown)
+  // and finds each label's place by its size, and each measuring lays the text out anew.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString key = index.data().toString() + QChar(0) + option.font.key();
+    if (const QSize* size = sizes_.object(key)) return *size;
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    sizes_.insert(key, new QSize(size));
+    return size;
+  }
+
+ private:
+  mutable QCache<QString, QSize> sizes_{1024};
 };
 
 }  // namespace
@@ -292,25 +307,29 @@ void TTreeView::Configure(const ControlLayout& layout, TColor color, const FontL
   tree_->autoExpand = layout.AutoExpand;
   tree_->setIndentation(layout.Indent);
   if (const TreeNodesSource* nodes = layout.Nodes) {
-    // Pre-order with child counts: a stack of parents with the children still to come.
+    // Pre-order with child counts: a stack of parents with the children still to come. The
+    // nodes are linked before they join the tree, which then takes them in one insertion
+    // rather than one per node.
     struct Open {
       QTreeWidgetItem* node;
       int remaining;
     };
     std::vector<Open> open;
+    QList<QTreeWidgetItem*> topLevel;
     for (int i = 0; i < nodes->Count; ++i) {
       while (!open.empty() && open.back().remaining == 0) open.pop_back();
       auto* node = new TTreeNode;
       node->setText(0, sys::ToUnicode(nodes->Text(i)));
       node->setFlags(node->flags() | Qt::ItemIsEditable);
       if (open.empty()) {
-        tree_->addTopLevelItem(node);
+        topLevel.append(node);
       } else {
         open.back().node->addChild(node);
         --open.back().remaining;
       }
       if (const int children = nodes->ChildCount(i); children > 0) open.push_back({node, children});
     }
+    tree_->addTopLevelItems(topLevel);
     count_ = nodes->Count;
   }
 }

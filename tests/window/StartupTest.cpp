@@ -1,7 +1,9 @@
 // The window as the user first sees it, its tab order, its resizing and its single activation.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 #include <variant>
@@ -43,6 +45,33 @@ TEST_F(StartupTest, ActivationLeavesTheStartState) {
   EXPECT_EQ(f.ComboBox1->ComboBox()->currentIndex(), -1);
   EXPECT_EQ(f.RichEdit1->Font()->Height(), -12);
   EXPECT_EQ(f.Widget()->windowTitle().toStdString(), "ソラベルク(2026.12.14 Q.Vendrak)");
+}
+
+// Every font of the window, the application's and the text pane's character formats included,
+// names a family the system has: the layout's face names reach Qt as the faces they are mapped
+// to, so that no font is looked up through the fallback search that a name Qt does not know
+// costs, and the window draws in the same two faces.
+TEST_F(StartupTest, FontsNameTheSystemsFamilies) {
+  TForm1& f = Form();
+  std::vector<std::pair<QString, QStringList>> fonts = {
+      {"application", QApplication::font().families()}};
+  fonts.emplace_back("window", f.Widget()->font().families());
+  for (const QWidget* w : f.Widget()->findChildren<QWidget*>()) {
+    fonts.emplace_back(w->metaObject()->className(), w->font().families());
+  }
+  QTextCursor text(f.RichEdit1->Edit()->document());
+  text.movePosition(QTextCursor::NextCharacter);
+  fonts.emplace_back("text pane's text", text.charFormat().fontFamilies().toStringList());
+  for (const auto& [owner, families] : fonts) {
+    ASSERT_FALSE(families.isEmpty()) << owner.toStdString();
+    for (const QString& family : families) {
+      EXPECT_TRUE(QFontDatabase::hasFamily(family))
+          << owner.toStdString() << ": " << family.toStdString();
+    }
+  }
+  EXPECT_EQ(QFontInfo(f.TreeView1->Widget()->font()).family(), "IPAGothic");
+  EXPECT_EQ(QFontInfo(f.Edit4->Widget()->font()).family(), "IPAPGothic");
+  EXPECT_EQ(QFontInfo(f.RichEdit1->Edit()->document()->defaultFont()).family(), "IPAGothic");
 }
 
 TEST_F(StartupTest, LayoutPlacesTheControls) {
@@ -89,6 +118,41 @@ TEST_F(StartupTest, ResizingKeepsTheLeftPaneAndTheBottomBar) {
   EXPECT_EQ(f.Panel5->Left(), 1000 - 49);
   EXPECT_EQ(f.ComboBox1->Left(), 3);
   EXPECT_EQ(f.Edit4->Left(), 34);
+}
+
+// Counts the paints of the watched widgets.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* w : widgets) w->installEventFilter(this);
+  }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The window is first drawn as activation leaves it: the result list and the search carriers,
+// which it hides, are never painted, and the outline and the text pane are painted once. It
+// matters on X, where the window is exposed before the focus arrives (xdisplay.first_paint runs
+// this test on Xvfb).
+TEST(StartupPaintTest, TheBuiltWindowIsNeverDrawn) {
+  TForm1 f;
+  Form1 = &f;
+  f.Load(TForm1::Layout());
+  PaintCount built{f.ListView1->List()->viewport(), f.Edit1->Widget(), f.Edit2->Widget(),
+                   f.Edit3->Widget()};
+  PaintCount shown{f.TreeView1->Tree()->viewport(), f.RichEdit1->Edit()->viewport()};
+  f.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.Widget()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.paints >= 2; }));
+  QTest::qWait(100);
+  EXPECT_EQ(built.paints, 0);
+  EXPECT_EQ(shown.paints, 2);
+  Form1 = nullptr;
 }
 
 TEST_F(StartupTest, ActivationRunsOnce) {
