@@ -31,10 +31,26 @@ TEdit::TEdit(QWidget* parent) : TWinControl(new LongLineEdit(parent)) {
 void TEdit::SetText(std::string_view text) {
   if (text == text_) return;
   text_.assign(text);
+  if (lineEdit_->isHidden()) {
+    widgetBehind_ = true;
+  } else {
+    ShowText();
+  }
+  Change();
+}
+
+// Qt's field lays its whole text out whenever it takes one, shown or not: a hidden box takes its
+// text only when it is shown again.
+void TEdit::ShowText() {
+  widgetBehind_ = false;
   assigning_ = true;
   lineEdit_->setText(sys::ToUnicode(text_));
   assigning_ = false;
-  Change();
+}
+
+QLineEdit* TEdit::LineEdit() {
+  if (widgetBehind_) ShowText();
+  return lineEdit_;
 }
 
 void TEdit::Change() {
@@ -60,6 +76,9 @@ bool TEdit::eventFilter(QObject* watched, QEvent* event) {
   // of another button that gave the focus does nothing else to the box.
   if (watched == lineEdit_) {
     switch (event->type()) {
+      case QEvent::Show:
+        if (widgetBehind_) ShowText();
+        break;
       case QEvent::FocusIn:
         focusClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
         if (!focusClick_) lineEdit_->selectAll();
