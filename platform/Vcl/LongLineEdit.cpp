@@ -1,6 +1,9 @@
 #include "Vcl/LongLineEdit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -113,6 +116,52 @@ void LongLineEdit::PaintVisiblePart() {
     layout.drawCursor(&painter, origin, cursor - from,
                       style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
   }
+}
+
+void LongLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (!PaintsItself()) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  const int cursor = cursorPosition();
+  int anchor = cursor;
+  if (hasSelectedText()) {
+    anchor = cursor == selectionStart() ? selectionEnd() : selectionStart();
+  }
+  if (!MoveWithoutSelecting(*event)) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  setSelection(anchor, cursorPosition() - anchor);
+  // As Qt's edit does after each key it handles, the selection becomes the primary selection.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard->supportsSelection() && hasSelectedText()) {
+    clipboard->setText(selectedText(), QClipboard::Selection);
+  }
+  event->accept();
+}
+
+// Moves the caret, without selecting, as the selecting key `event` would move it, if it is one.
+bool LongLineEdit::MoveWithoutSelecting(const QKeyEvent& event) {
+  const bool leftToRight = layoutDirection() == Qt::LeftToRight;
+  if (event.matches(QKeySequence::SelectNextChar)) {
+    cursorForward(false, leftToRight ? 1 : -1);
+  } else if (event.matches(QKeySequence::SelectPreviousChar)) {
+    cursorForward(false, leftToRight ? -1 : 1);
+  } else if (event.matches(QKeySequence::SelectStartOfLine) ||
+             event.matches(QKeySequence::SelectStartOfBlock)) {
+    home(false);
+  } else if (event.matches(QKeySequence::SelectEndOfLine) ||
+             event.matches(QKeySequence::SelectEndOfBlock)) {
+    end(false);
+  } else if (event.matches(QKeySequence::SelectNextWord)) {
+    leftToRight ? cursorWordForward(false) : cursorWordBackward(false);
+  } else if (event.matches(QKeySequence::SelectPreviousWord)) {
+    leftToRight ? cursorWordBackward(false) : cursorWordForward(false);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 QMouseEvent LongLineEdit::Shifted(const QMouseEvent& event) const {

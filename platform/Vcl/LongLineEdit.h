@@ -15,6 +15,11 @@ namespace vcl {
 // given to Qt and the caret's rectangle reported to input methods are moved by that offset, so
 // that clicks, drags and the input method's window meet the text where it shows. While an input
 // method composes, Qt paints as ever, so that the text being composed shows.
+//
+// Qt's line edit also lays its whole text out again for each move of the caret that selects, so
+// that its layout draws the selection. While this edit paints itself, a key that extends the
+// selection moves the caret as Qt moves it without selecting, and then selects from the anchor to
+// the caret, which lays nothing out.
 class LongLineEdit : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
@@ -26,6 +31,7 @@ class LongLineEdit : public QLineEdit {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -34,6 +40,7 @@ class LongLineEdit : public QLineEdit {
  private:
   bool PaintsItself() const { return text().size() >= LongText && !composing_; }
   void PaintVisiblePart();
+  bool MoveWithoutSelecting(const QKeyEvent& event);
   QMouseEvent Shifted(const QMouseEvent& event) const;
 
   int offset_ = 0;
