@@ -9,6 +9,8 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace vcl {
 
@@ -37,15 +39,16 @@ QString Shown(QString text) {
 
 QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
   QVariant value = QLineEdit::inputMethodQuery(query);
-  if (offset_ != 0 && (query == Qt::ImCursorRectangle || query == Qt::ImAnchorRectangle)) {
-    value = value.toRect().translated(-offset_, 0);
+  if (painted_ && (query == Qt::ImCursorRectangle || query == Qt::ImAnchorRectangle)) {
+    value = value.toRect().translated(caretX_ - (cursorRect().x() + CaretRectLead), 0);
   }
   return value;
 }
 
 void LongLineEdit::paintEvent(QPaintEvent* event) {
   if (!PaintsItself()) {
-    offset_ = 0;
+    painted_.reset();
+    paintedText_.clear();
     QLineEdit::paintEvent(event);
     return;
   }
@@ -66,31 +69,49 @@ void LongLineEdit::PaintVisiblePart() {
                    contents.y() + (contents.height() - metrics.height() + 1) / 2,
                    contents.width() - 2 * HorizontalMargin, metrics.height());
 
-  // The caret where Qt's scroll puts it, moved by this edit's offset into the box.
-  const int caretInQt = cursorRect().x() + CaretRectLead;
-  int caret = caretInQt - offset_;
-  if (caret > line.right()) offset_ += caret - line.right();
-  if (caret < line.left()) offset_ -= line.left() - caret;
-  caret = caretInQt - offset_;
-
-  // The stretch of text that shows, and some more on either side.
-  const QString text = displayText();
+  // The text around the caret, as far on either side as a box's width of characters a pixel wide,
+  // and some more.
+  const QString whole = text();
+  const QString shown = displayText();
+  const int size = static_cast<int>(shown.size());
   const int cursor = cursorPosition();
-  const int left = cursorPositionAt(QPoint(line.left() + offset_, line.center().y()));
-  const int right = cursorPositionAt(QPoint(line.right() + offset_, line.center().y()));
-  const int from = std::max(0, std::min({left, right, cursor}) - Slack);
-  const int to = std::min(static_cast<int>(text.size()), std::max({left, right, cursor}) + Slack);
-
-  QTextLayout layout(Shown(text.mid(from, to - from)), font(), this);
+  const int reach = line.width() + Slack;
+  const int from = std::max(0, cursor - reach);
+  const int to = std::min(size, cursor + reach);
+  auto layout = std::make_unique<QTextLayout>(Shown(shown.mid(from, to - from)), font(), this);
   QTextOption option;
   option.setTextDirection(layoutDirection());
   option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  const QTextLine textLine = layout.createLine();
-  layout.endLayout();
-  const QPointF origin(caret - qRound(textLine.cursorToX(cursor - from)),
+  layout->setTextOption(option);
+  layout->beginLayout();
+  const QTextLine textLine = layout->createLine();
+  layout->endLayout();
+  const auto xOf = [&](int position) { return textLine.cursorToX(position - from); };
+
+  // Where the caret comes with the scroll as it stands: first, where Qt's own scroll puts it.
+  int caret = cursorRect().x() + CaretRectLead;
+  if (painted_) {
+    if (leftPosition_ < from) {
+      caret = line.right() + 1;
+    } else if (leftPosition_ > to) {
+      caret = line.left() - 1;
+    } else {
+      caret = qRound(leftX_ + xOf(cursor) - xOf(leftPosition_));
+    }
+  }
+  // The scroll follows the caret out of the box, or keeps the text's end against the right edge.
+  if (caret > line.right()) {
+    caret = line.right();
+  } else if (caret < line.left()) {
+    caret = line.left();
+  } else if (to == size) {
+    const int end = caret + qRound(xOf(size) - xOf(cursor));
+    if (end < line.right() - 1) caret += line.right() - 1 - end;
+  }
+  const QPointF origin(caret - qRound(xOf(cursor)),
                        line.y() - (qRound(textLine.ascent()) - metrics.ascent()));
+  leftPosition_ = from + textLine.xToCursor(line.left() - origin.x(), QTextLine::CursorOnCharacter);
+  leftX_ = origin.x() + xOf(leftPosition_);
 
   QList<QTextLayout::FormatRange> selections;
   const int start = std::clamp(selectionStart(), from, to);
@@ -104,7 +125,7 @@ void LongLineEdit::PaintVisiblePart() {
     selections.append(selection);
   }
   painter.setPen(palette().text().color());
-  layout.draw(&painter, origin, selections, contents);
+  layout->draw(&painter, origin, selections, contents);
 
   // Qt shows the caret beside a selection as the style says, and otherwise while the edit has the
   // focus.
@@ -113,9 +134,32 @@ void LongLineEdit::PaintVisiblePart() {
       (hasSelectedText() ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &panel, this)
                          : hasFocus());
   if (caretShows) {
-    layout.drawCursor(&painter, origin, cursor - from,
-                      style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
+    layout->drawCursor(&painter, origin, cursor - from,
+                       style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
   }
+
+  paintedText_ = whole;
+  paintedFrom_ = from;
+  painted_ = std::move(layout);
+  paintedOrigin_ = origin;
+  caretX_ = caret;
+}
+
+// The other end of the selection, or the caret if nothing is selected.
+int LongLineEdit::Anchor() const {
+  if (!hasSelectedText()) return cursorPosition();
+  return cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
+}
+
+// The position between characters nearest to `x` in the stretch painted last, if that stretch
+// still stands as painted.
+std::optional<int> LongLineEdit::PositionAt(qreal x) const {
+  const QString whole = text();
+  if (!painted_ || !PaintsItself() || whole.constData() != paintedText_.constData() ||
+      whole.size() != paintedText_.size()) {
+    return std::nullopt;
+  }
+  return paintedFrom_ + painted_->lineAt(0).xToCursor(x - paintedOrigin_.x());
 }
 
 void LongLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -123,11 +167,7 @@ void LongLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  const int cursor = cursorPosition();
-  int anchor = cursor;
-  if (hasSelectedText()) {
-    anchor = cursor == selectionStart() ? selectionEnd() : selectionStart();
-  }
+  const int anchor = Anchor();
   if (!MoveWithoutSelecting(*event)) {
     QLineEdit::keyPressEvent(event);
     return;
@@ -164,26 +204,54 @@ bool LongLineEdit::MoveWithoutSelecting(const QKeyEvent& event) {
   return true;
 }
 
-QMouseEvent LongLineEdit::Shifted(const QMouseEvent& event) const {
-  const QPointF by(offset_, 0);
-  return QMouseEvent(event.type(), event.position() + by, event.scenePosition() + by,
-                     event.globalPosition(), event.button(), event.buttons(), event.modifiers(),
-                     event.pointingDevice());
-}
-
 void LongLineEdit::mousePressEvent(QMouseEvent* event) {
-  QMouseEvent shifted = Shifted(*event);
-  QLineEdit::mousePressEvent(&shifted);
+  const std::optional<int> position = PositionAt(event->position().x());
+  if (!position || event->button() == Qt::RightButton) {
+    QLineEdit::mousePressEvent(event);
+    return;
+  }
+  // Qt is given the press without Shift, so that it moves the caret without selecting, which
+  // would lay the whole text out again.
+  const bool extends = event->modifiers() & Qt::ShiftModifier;
+  const int anchor = Anchor();
+  QMouseEvent press(event->type(), event->position(), event->scenePosition(),
+                    event->globalPosition(), event->button(), event->buttons(),
+                    event->modifiers() & ~Qt::ShiftModifier, event->pointingDevice());
+  QLineEdit::mousePressEvent(&press);
+  if (extends) {
+    setSelection(anchor, *position - anchor);
+  } else if (!hasSelectedText()) {  // a third click has selected all
+    setCursorPosition(*position);
+  }
 }
 
 void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
-  QMouseEvent shifted = Shifted(*event);
-  QLineEdit::mouseMoveEvent(&shifted);
+  const std::optional<int> position = PositionAt(event->position().x());
+  if (!position || !(event->buttons() & Qt::LeftButton) || dragEnabled()) {
+    QLineEdit::mouseMoveEvent(event);
+    return;
+  }
+  const int anchor = Anchor();
+  setSelection(anchor, *position - anchor);
 }
 
 void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-  QMouseEvent shifted = Shifted(*event);
-  QLineEdit::mouseDoubleClickEvent(&shifted);
+  const std::optional<int> position = PositionAt(event->position().x());
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (position && event->button() == Qt::LeftButton) SelectWordAt(*position);
+}
+
+// Selects the word at `position` as Qt does on a double click: from the start of the word that the
+// character after the position belongs to, up to the next word's start, less the blanks before it.
+void LongLineEdit::SelectWordAt(int position) {
+  const QString whole = text();
+  setCursorPosition(std::min(position + 1, static_cast<int>(whole.size())));
+  cursorWordBackward(false);
+  const int start = cursorPosition();
+  cursorWordForward(false);
+  int end = cursorPosition();
+  while (end > position && whole.at(end - 1).isSpace()) --end;
+  setSelection(start, end - start);
 }
 
 void LongLineEdit::inputMethodEvent(QInputMethodEvent* event) {
