@@ -33,7 +33,7 @@ EditRules::EditRules(QLineEdit* field, QWidget* forwarder)
   connect(field, &QLineEdit::textChanged, this, &EditRules::Changed);
 }
 
-bool EditRules::eventFilter(QObject*, QEvent* event) {
+bool EditRules::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Paste) &&
@@ -50,7 +50,7 @@ bool EditRules::eventFilter(QObject*, QEvent* event) {
       return true;
     }
   }
-  if (event->type() == QEvent::ContextMenu) {
+  if (watched == field_ && event->type() == QEvent::ContextMenu) {
     ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
   }

@@ -21,7 +21,8 @@ constexpr int HorizontalMargin = 2;
 // Qt's caret rectangle starts this far left of the caret.
 constexpr int CaretRectLead = 5;
 // Characters laid out beyond each end of the stretch that shows, so that its ends are shaped as
-// within the whole text.
+// within the whole text. (The stretch is taken as a box's width in pixels of characters on either
+// side of the caret: only a long run of characters without width would show less than a boxful.)
 constexpr int Slack = 64;
 
 // Characters that Qt's line edit shows as spaces.
@@ -39,7 +40,8 @@ QString Shown(QString text) {
 
 QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
   QVariant value = QLineEdit::inputMethodQuery(query);
-  if (painted_ && (query == Qt::ImCursorRectangle || query == Qt::ImAnchorRectangle)) {
+  if (painted_ && PaintsItself() &&
+      (query == Qt::ImCursorRectangle || query == Qt::ImAnchorRectangle)) {
     value = value.toRect().translated(caretX_ - (cursorRect().x() + CaretRectLead), 0);
   }
   return value;
@@ -88,16 +90,16 @@ void LongLineEdit::PaintVisiblePart() {
   layout->endLayout();
   const auto xOf = [&](int position) { return textLine.cursorToX(position - from); };
 
-  // Where the caret comes with the scroll as it stands: first, where Qt's own scroll puts it.
-  int caret = cursorRect().x() + CaretRectLead;
-  if (painted_) {
-    if (leftPosition_ < from) {
-      caret = line.right() + 1;
-    } else if (leftPosition_ > to) {
-      caret = line.left() - 1;
-    } else {
-      caret = qRound(leftX_ + xOf(cursor) - xOf(leftPosition_));
-    }
+  // Where the caret comes with the scroll as it stands (before this edit's first paint, Qt's).
+  int caret = 0;
+  if (!painted_) {
+    caret = cursorRect().x() + CaretRectLead;
+  } else if (leftPosition_ < from) {
+    caret = line.right() + 1;
+  } else if (leftPosition_ > to) {
+    caret = line.left() - 1;
+  } else {
+    caret = qRound(leftX_ + xOf(cursor) - xOf(leftPosition_));
   }
   // The scroll follows the caret out of the box, or keeps the text's end against the right edge.
   if (caret > line.right()) {
@@ -105,8 +107,8 @@ void LongLineEdit::PaintVisiblePart() {
   } else if (caret < line.left()) {
     caret = line.left();
   } else if (to == size) {
-    const int end = caret + qRound(xOf(size) - xOf(cursor));
-    if (end < line.right() - 1) caret += line.right() - 1 - end;
+    const int textEnd = caret + qRound(xOf(size) - xOf(cursor));
+    if (textEnd < line.right() - 1) caret += line.right() - 1 - textEnd;
   }
   const QPointF origin(caret - qRound(xOf(cursor)),
                        line.y() - (qRound(textLine.ascent()) - metrics.ascent()));
