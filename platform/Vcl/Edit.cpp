@@ -9,12 +9,11 @@
 #include "Vcl/Dispatch.h"
 #include "Vcl/EditRules.h"
 #include "Vcl/FormLayout.h"
-#include "Vcl/LongLineEdit.h"
 
 namespace vcl {
 
 TEdit::TEdit(QWidget* parent) : TWinControl(new LongLineEdit(parent)) {
-  lineEdit_ = static_cast<QLineEdit*>(Widget());
+  lineEdit_ = static_cast<LongLineEdit*>(Widget());
   lineEdit_->setMaxLength(std::numeric_limits<int>::max());
   QObject::connect(lineEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (assigning_ || composition_->Delivering()) return;
@@ -81,7 +80,7 @@ bool TEdit::eventFilter(QObject* watched, QEvent* event) {
         break;
       case QEvent::FocusIn:
         focusClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        if (!focusClick_) lineEdit_->selectAll();
+        if (!focusClick_) lineEdit_->SelectAll();
         break;
       case QEvent::FocusOut:
         focusClick_ = false;
@@ -89,7 +88,7 @@ bool TEdit::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::MouseButtonPress: {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (std::exchange(focusClick_, false) && button != Qt::LeftButton) {
-          lineEdit_->selectAll();
+          lineEdit_->SelectAll();
           focusButton_ = button;
           return true;
         }

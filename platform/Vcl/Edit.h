@@ -6,6 +6,7 @@
 #include "System/AnsiString.h"
 #include "Vcl/Composition.h"
 #include "Vcl/Controls.h"
+#include "Vcl/LongLineEdit.h"
 
 namespace vcl {
 
@@ -37,7 +38,7 @@ class TEdit : public TWinControl {
   void Change();
   void ShowText();
 
-  QLineEdit* lineEdit_;
+  LongLineEdit* lineEdit_;
   Composition* composition_;
   sys::AnsiString text_;
   bool assigning_ = false;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <algorithm>
@@ -45,6 +46,10 @@ QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     value = value.toRect().translated(caretX_ - (cursorRect().x() + CaretRectLead), 0);
   }
   return value;
+}
+
+void LongLineEdit::SelectAll() {
+  setSelection(0, static_cast<int>(text().size()));
 }
 
 void LongLineEdit::paintEvent(QPaintEvent* event) {
@@ -169,12 +174,16 @@ void LongLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  const int anchor = Anchor();
-  if (!MoveWithoutSelecting(*event)) {
-    QLineEdit::keyPressEvent(event);
-    return;
+  if (event->matches(QKeySequence::SelectAll)) {
+    SelectAll();
+  } else {
+    const int anchor = Anchor();
+    if (!MoveWithoutSelecting(*event)) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+    setSelection(anchor, cursorPosition() - anchor);
   }
-  setSelection(anchor, cursorPosition() - anchor);
   // As Qt's edit does after each key it handles, the selection becomes the primary selection.
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard->supportsSelection() && hasSelectedText()) {
@@ -214,6 +223,14 @@ void LongLineEdit::mousePressEvent(QMouseEvent* event) {
   }
   // Qt is given the press without Shift, so that it moves the caret without selecting, which
   // would lay the whole text out again.
+  if (event->button() == Qt::LeftButton && tripleClick_.isValid() &&
+      !tripleClick_.hasExpired(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+      (event->position().toPoint() - tripleClickAt_).manhattanLength() <
+          QGuiApplication::styleHints()->startDragDistance()) {
+    tripleClick_.invalidate();
+    SelectAll();
+    return;
+  }
   const bool extends = event->modifiers() & Qt::ShiftModifier;
   const int anchor = Anchor();
   QMouseEvent press(event->type(), event->position(), event->scenePosition(),
@@ -222,7 +239,7 @@ void LongLineEdit::mousePressEvent(QMouseEvent* event) {
   QLineEdit::mousePressEvent(&press);
   if (extends) {
     setSelection(anchor, *position - anchor);
-  } else if (!hasSelectedText()) {  // a third click has selected all
+  } else {
     setCursorPosition(*position);
   }
 }
@@ -237,10 +254,17 @@ void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
   setSelection(anchor, *position - anchor);
 }
 
+// Qt's edit would select the word by a move that lays the whole text out again; a third click
+// soon after and near by selects the whole text, as in Qt's edit.
 void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   const std::optional<int> position = PositionAt(event->position().x());
-  QLineEdit::mouseDoubleClickEvent(event);
-  if (position && event->button() == Qt::LeftButton) SelectWordAt(*position);
+  if (!position || event->button() != Qt::LeftButton) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    return;
+  }
+  SelectWordAt(*position);
+  tripleClick_.start();
+  tripleClickAt_ = event->position().toPoint();
 }
 
 // Selects the word at `position` as Qt does on a double click: from the start of the word that the

@@ -1,6 +1,7 @@
 // A single-line edit that stays quick with a very long text.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QString>
 #include <QTextLayout>
@@ -19,14 +20,15 @@ namespace vcl {
 // the edge it left by; when the text's end comes inside the box, the text is put against the
 // right edge. Qt's positions in its whole text stop growing beyond about 8.4 million pixels, so
 // clicks, drags and the caret's rectangle given to input methods are taken from this edit's own
-// layout: Qt handles a mouse event as ever (focus, the primary selection, the third click), and
-// then the caret or the selection is put where this edit shows the pointer. While an input method
+// layout: Qt handles a press as ever (focus, the primary selection), and then the caret or the
+// selection is put where this edit shows the pointer; a double click selects the word there and a
+// third click the whole text, as in Qt's edit. While an input method
 // composes, Qt paints as ever, so that the text being composed shows.
 //
 // Qt's line edit also lays its whole text out again for each move of the caret that selects, so
 // that its layout draws the selection. While this edit paints itself, a key that extends the
 // selection moves the caret as Qt moves it without selecting, and then selects from the anchor to
-// the caret, which lays nothing out.
+// the caret, which lays nothing out; so does selecting all.
 class LongLineEdit : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
@@ -35,6 +37,9 @@ class LongLineEdit : public QLineEdit {
   static constexpr qsizetype LongText = 10000;
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+  // Selects the whole text, the caret at its end. (Qt's selectAll lays the whole text out again.)
+  void SelectAll();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -60,6 +65,9 @@ class LongLineEdit : public QLineEdit {
   std::unique_ptr<QTextLayout> painted_;
   QPointF paintedOrigin_;
   int caretX_ = 0;
+  // Since and where the last double click, which a third click near by turns into selecting all.
+  QElapsedTimer tripleClick_;
+  QPoint tripleClickAt_;
   // The scroll: the position at the box's left edge (at or before it) and that position's x.
   int leftPosition_ = 0;
   qreal leftX_ = 0;
