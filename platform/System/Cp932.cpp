@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace sys {
@@ -98,18 +100,44 @@ QString DecodeByCharacter(std::string_view bytes) {
   return text;
 }
 
+// The bytes of one code point alone: the code page's code, the code JIS X 0208 gives it, or
+// UnmappableByte.
+QByteArray CodePointBytes(QStringView codePoint) {
+  QStringEncoder& encoder = ReadyEncoder();
+  QByteArray bytes = encoder.encode(codePoint);
+  if (encoder.hasError() || bytes.isEmpty()) {
+    bytes = JisDoubleByteCode(codePoint).value_or(QByteArray(1, UnmappableByte));
+  }
+  return bytes;
+}
+
+// The bytes of each code point met so far, so that a text pays for each distinct code point once
+// and not for each character: converting one code point that fails costs a converter opened
+// afresh. A code point's bytes never take more than two.
+class CodePointCodes {
+ public:
+  void AppendBytes(QStringView codePoint, AnsiString& bytes) {
+    const char32_t key = codePoint.size() == 2 ? QChar::surrogateToUcs4(codePoint[0], codePoint[1])
+                                               : char32_t{codePoint[0].unicode()};
+    auto [entry, isNew] = codes_.try_emplace(key);
+    if (isNew) {
+      const QByteArray code = CodePointBytes(codePoint);
+      entry->second.assign(code.constData(), static_cast<std::size_t>(code.size()));
+    }
+    bytes += entry->second;
+  }
+
+ private:
+  std::unordered_map<char32_t, std::string> codes_;
+};
+
 AnsiString EncodeByCodePoint(QStringView text) {
   AnsiString bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()) * 2);
+  CodePointCodes codes;
   for (qsizetype at = 0; at < text.size();) {
     const qsizetype length = CodePointLength(text, at);
-    QStringEncoder& encoder = ReadyEncoder();
-    const QStringView codePoint = text.mid(at, length);
-    QByteArray character = encoder.encode(codePoint);
-    if (encoder.hasError() || character.isEmpty()) {
-      character = JisDoubleByteCode(codePoint).value_or(QByteArray(1, UnmappableByte));
-    }
-    bytes.append(character.constData(), static_cast<std::size_t>(character.size()));
+    codes.AppendBytes(text.mid(at, length), bytes);
     at += length;
   }
   return bytes;

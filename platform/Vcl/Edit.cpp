@@ -9,12 +9,11 @@
 #include "Vcl/Dispatch.h"
 #include "Vcl/EditRules.h"
 #include "Vcl/FormLayout.h"
-#include "Vcl/LongLineEdit.h"
 
 namespace vcl {
 
 TEdit::TEdit(QWidget* parent) : TWinControl(new LongLineEdit(parent)) {
-  lineEdit_ = static_cast<QLineEdit*>(Widget());
+  lineEdit_ = static_cast<LongLineEdit*>(Widget());
   lineEdit_->setMaxLength(std::numeric_limits<int>::max());
   QObject::connect(lineEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (assigning_ || composition_->Delivering()) return;
@@ -31,10 +30,26 @@ TEdit::TEdit(QWidget* parent) : TWinControl(new LongLineEdit(parent)) {
 void TEdit::SetText(std::string_view text) {
   if (text == text_) return;
   text_.assign(text);
+  if (lineEdit_->isHidden()) {
+    widgetBehind_ = true;
+  } else {
+    ShowText();
+  }
+  Change();
+}
+
+// Qt's field lays its whole text out whenever it takes one, shown or not: a hidden box takes its
+// text only when it is shown again.
+void TEdit::ShowText() {
+  widgetBehind_ = false;
   assigning_ = true;
   lineEdit_->setText(sys::ToUnicode(text_));
   assigning_ = false;
-  Change();
+}
+
+QLineEdit* TEdit::LineEdit() {
+  if (widgetBehind_) ShowText();
+  return lineEdit_;
 }
 
 void TEdit::Change() {
@@ -60,9 +75,12 @@ bool TEdit::eventFilter(QObject* watched, QEvent* event) {
   // of another button that gave the focus does nothing else to the box.
   if (watched == lineEdit_) {
     switch (event->type()) {
+      case QEvent::Show:
+        if (widgetBehind_) ShowText();
+        break;
       case QEvent::FocusIn:
         focusClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        if (!focusClick_) lineEdit_->selectAll();
+        if (!focusClick_) lineEdit_->SelectAll();
         break;
       case QEvent::FocusOut:
         focusClick_ = false;
@@ -70,7 +88,7 @@ bool TEdit::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::MouseButtonPress: {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (std::exchange(focusClick_, false) && button != Qt::LeftButton) {
-          lineEdit_->selectAll();
+          lineEdit_->SelectAll();
           focusButton_ = button;
           return true;
         }

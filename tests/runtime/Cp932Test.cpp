@@ -202,6 +202,25 @@ TEST(Cp932Test, JisFormsTakeTheirCodesAmongOtherCharacters) {
   }
 }
 
+// A text that the converter cannot take whole is converted a code point at a time, each code point
+// met once: every later occurrence, mappable or not, gives the same bytes as the code point alone.
+// The text holds every code point of the basic plane twice, pairs and lone surrogates.
+TEST(Cp932Test, EveryCodePointConvertsAloneAsInALongText) {
+  QString text;
+  std::string expected;
+  for (int round = 0; round < 2; ++round) {
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+      if (QChar::isSurrogate(c)) continue;
+      const QString alone(QChar(static_cast<char16_t>(c)));
+      text += alone;
+      expected += sys::ToCodePage(alone);
+    }
+    text += Q(u"\U0001F600\xDC00\U0001F600\xD800x");
+    expected += std::string(4, sys::UnmappableByte) + "x";
+  }
+  EXPECT_EQ(sys::ToCodePage(text), expected);
+}
+
 // The converters are kept between calls; a failed conversion must leave the next ones, in both
 // directions, as exact as the first.
 TEST(Cp932Test, ConversionsAfterAFailureAreExact) {

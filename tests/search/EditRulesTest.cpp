@@ -1,5 +1,5 @@
 // The rules every single-line editable control keeps beyond Qt's line edit: a paste with nothing
-// to paste changes nothing, and undo holds the last edit only, so that the history stays small
+// to paste changes nothing, and undo holds the last edit only, by key and from the context menu,
 // however long the control is used. Each case is one kind of control: an edit box, the edit field
 // of a combo box (its keys reach the box, which hands them on) and an item view's in-place editor.
 #include <gtest/gtest.h>
@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -61,6 +63,26 @@ class EditRulesTest : public testing::TestWithParam<ControlKind> {
     QApplication::sendEvent(control_.keys, &commit);
   }
 
+  void Undo() { Key(Qt::Key_Z, Qt::ControlModifier); }
+  void Redo() { Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+  // Opens the field's context menu, expects the action captioned `name` enabled or not, triggers it
+  // when enabled and closes the menu.
+  bool MenuAction(const char* name, bool enabled) {
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
+                           control_.field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(control_.field, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return false;
+    QAction* action = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (a->text().startsWith(QLineEdit::tr(name))) action = a;
+    }
+    const bool found = action && action->isEnabled() == enabled;
+    if (found && enabled) action->trigger();
+    menu->close();
+    return found;
+  }
+
   QWidget window_;
   Control control_;
 };
@@ -88,35 +110,85 @@ TEST_P(EditRulesTest, UndoHoldsTheLastEditOnly) {
     Key(Qt::Key_Backspace);
   }
   ASSERT_EQ(field->text(), "ab");
-  Key(Qt::Key_Z, Qt::ControlModifier);
+  Undo();
   EXPECT_EQ(field->text(), QString::fromUtf8("ab漢"));
   EXPECT_EQ(field->cursorPosition(), 3);
-  EXPECT_FALSE(field->isUndoAvailable());
-  field->redo();
+  Undo();
+  EXPECT_EQ(field->text(), QString::fromUtf8("ab漢"));
+  Redo();
+  EXPECT_EQ(field->text(), "ab");
+  Redo();
   EXPECT_EQ(field->text(), "ab");
   // An edit after the undo starts afresh, at the cursor.
-  Key(Qt::Key_Z, Qt::ControlModifier);
+  Undo();
   field->setCursorPosition(1);
   Type("y");
   EXPECT_EQ(field->text(), QString::fromUtf8("ayb漢"));
-  Key(Qt::Key_Z, Qt::ControlModifier);
+  Undo();
   EXPECT_EQ(field->text(), QString::fromUtf8("ab漢"));
-  EXPECT_FALSE(field->isUndoAvailable());
+  Undo();
+  EXPECT_EQ(field->text(), QString::fromUtf8("ab漢"));
 }
 
-// The selection stays as it was, its direction included, when a key that could edit (Return)
-// makes the field forget the edits before; then a typed key replaces it.
-TEST_P(EditRulesTest, SelectionSurvivesForgettingEarlierEdits) {
+// Undo brings back the caret and the selection, its direction included, as they stood before the
+// edit; redo the caret after it. A text the program assigns leaves nothing to undo.
+TEST_P(EditRulesTest, UndoBringsBackTheSelection) {
+  QLineEdit* field = control_.field;
+  field->setText("abcdef");
+  field->setSelection(4, -3);
+  Type("X");
+  ASSERT_EQ(field->text(), "aXef");
+  Undo();
+  EXPECT_EQ(field->text(), "abcdef");
+  EXPECT_EQ(field->selectedText(), "bcd");
+  EXPECT_EQ(field->cursorPosition(), 1);
+  Redo();
+  EXPECT_EQ(field->text(), "aXef");
+  EXPECT_FALSE(field->hasSelectedText());
+  EXPECT_EQ(field->cursorPosition(), 2);
+  field->setText("new");
+  Undo();
+  EXPECT_EQ(field->text(), "new");
+}
+
+// The context menu's undo and redo are the same one step.
+TEST_P(EditRulesTest, ContextMenuUndoesTheLastEditOnly) {
   QLineEdit* field = control_.field;
   field->setCursorPosition(2);
   Type("c");
+  Type("d");
+  EXPECT_TRUE(MenuAction("&Redo", false));
+  EXPECT_TRUE(MenuAction("&Undo", true));
+  EXPECT_EQ(field->text(), "abc");
+  EXPECT_TRUE(MenuAction("&Undo", false));
+  EXPECT_EQ(field->text(), "abc");
+  EXPECT_TRUE(MenuAction("&Redo", true));
+  EXPECT_EQ(field->text(), "abcd");
+}
+
+// After edits of a long text that add up to more than twice its length, the field forgets its own
+// history before the next key that may edit; the caret, the selection and the one step to undo
+// stay.
+TEST_P(EditRulesTest, ForgettingTheHistoryKeepsSelectionAndUndo) {
+  QLineEdit* field = control_.field;
+  const QString longText(6000, u'x');
+  QApplication::clipboard()->setText(longText);
+  for (int i = 0; i < 3; ++i) {
+    field->selectAll();
+    Key(Qt::Key_V, Qt::ControlModifier);
+  }
   field->setSelection(3, -2);
   Key(Qt::Key_Return);
-  EXPECT_FALSE(field->isUndoAvailable());
+  EXPECT_FALSE(field->isUndoAvailable());  // the field's own history
   Key(Qt::Key_Right, Qt::ShiftModifier);
-  EXPECT_EQ(field->selectedText(), "c");
+  EXPECT_EQ(field->selectedText(), "x");
+  EXPECT_EQ(field->cursorPosition(), 2);
   Type("z");
-  EXPECT_EQ(field->text(), "abz");
+  EXPECT_EQ(field->text(), "xxz" + longText.mid(3));
+  Undo();
+  EXPECT_EQ(field->text(), longText);
+  Undo();
+  EXPECT_EQ(field->text(), longText);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -65,6 +65,27 @@ class EditTest : public testing::Test {
 
 using Log = std::vector<std::string>;
 
+// A hidden box takes assigned texts as a shown one does, and its widget shows the last of them
+// once the box is shown again.
+TEST_F(EditTest, HiddenBoxShowsItsLastTextWhenShown) {
+  auto edit = MakeEdit("e");
+  QLineEdit* widget = edit->LineEdit();
+  edit->SetVisible(false);
+  edit->SetText("abc");
+  edit->SetText("\x8A\xBF");
+  edit->SetText("\x8A\xBF");
+  EXPECT_EQ(log_, (Log{"e:abc", "e:\x8A\xBF"}));
+  EXPECT_EQ(edit->Text(), "\x8A\xBF");
+  edit->SetVisible(true);
+  EXPECT_EQ(widget->text(), QString::fromUtf8("漢"));
+  EXPECT_EQ(log_.size(), 2u);
+  // Typed into once shown, it goes on from that text.
+  widget->setFocus();
+  widget->setCursorPosition(1);
+  Type(widget, "x");
+  EXPECT_EQ(edit->Text(), "\x8A\xBFx");
+}
+
 TEST_F(EditTest, AssigningTheHeldTextDoesNothing) {
   for (bool visible : {true, false}) {
     log_.clear();

@@ -39,6 +39,22 @@ Step Click(int x, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   };
 }
 
+Step DoubleClick(int x) {
+  return [=](QLineEdit* edit) {
+    QTest::mouseDClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(x, edit->height() / 2));
+  };
+}
+
+// Presses the left button at x = `from`, moves to `to` and releases there.
+Step Drag(int from, int to) {
+  return [=](QLineEdit* edit) {
+    const int y = edit->height() / 2;
+    QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(from, y));
+    QTest::mouseMove(edit, QPoint(to, y));
+    QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, QPoint(to, y));
+  };
+}
+
 struct Case {
   const char* name;
   std::vector<Step> steps;
@@ -54,6 +70,29 @@ const Case kCases[] = {
     {"a click after scrolling", {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 60), Click(70)}},
     {"a click, then typing",
      {Keys(Qt::Key_End, 1), Click(40), Keys(Qt::Key_X, 3), Keys(Qt::Key_Right, 40)}},
+    {"a selection by keys that extend it, reversed past its anchor",
+     {Keys(Qt::Key_Home, 1), Keys(Qt::Key_Right, 30), Keys(Qt::Key_Right, 5, Qt::ShiftModifier),
+      Keys(Qt::Key_Left, 9, Qt::ShiftModifier)}},
+    {"a selection by words",
+     {Keys(Qt::Key_Home, 1), Keys(Qt::Key_Right, 30),
+      Keys(Qt::Key_Right, 3, Qt::ShiftModifier | Qt::ControlModifier),
+      Keys(Qt::Key_Left, 5, Qt::ShiftModifier | Qt::ControlModifier)}},
+    {"all selected by key, then shortened by a key",
+     {Keys(Qt::Key_Home, 1), Keys(Qt::Key_Right, 30), Keys(Qt::Key_A, 1, Qt::ControlModifier),
+      Keys(Qt::Key_Left, 3, Qt::ShiftModifier)}},
+    {"a selection to either end",
+     {Keys(Qt::Key_Home, 1), Keys(Qt::Key_Right, 30), Keys(Qt::Key_End, 1, Qt::ShiftModifier),
+      Keys(Qt::Key_Home, 1, Qt::ShiftModifier), Keys(Qt::Key_Right, 2, Qt::ShiftModifier)}},
+    {"a selection, then a move that drops it",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 4, Qt::ShiftModifier), Keys(Qt::Key_Left, 1),
+      Keys(Qt::Key_X, 1)}},
+    {"a double click after scrolling",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), DoubleClick(60)}},
+    {"a triple click after scrolling",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), DoubleClick(60), Click(61)}},
+    {"a drag after scrolling", {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), Drag(120, 30)}},
+    {"the end deleted, so that the text's end comes inside the box",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 10), Keys(Qt::Key_Delete, 10)}},
     {"a shift click", {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), Click(20, Qt::ShiftModifier)}},
 };
 
@@ -81,6 +120,32 @@ TEST(LongLineEditTest, ShowsAndTakesClicksAsQtsOwnEdit) {
       ASSERT_EQ(own.grab().toImage(), qt.grab().toImage()) << c.name;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Beyond about 8.4 million pixels Qt's positions in its whole text stop growing: a click must still
+// put the caret where the box shows the pointer, and keys must select there.
+TEST(LongLineEditTest, TakesClicksNearTheEndOfAVeryWideText) {
+  LongLineEdit edit;
+  edit.setMaxLength(1 << 30);
+  const QString text(900000, u'W');
+  edit.setText(text);
+  edit.resize(180, 24);
+  ASSERT_GT(edit.fontMetrics().horizontalAdvance(text.left(1000)) * 900, 1 << 23);
+  edit.setCursorPosition(text.size());
+  edit.grab();
+  const int shown = edit.width() / edit.fontMetrics().horizontalAdvance(u'W');
+  QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(40, 12));
+  edit.grab();
+  EXPECT_GT(edit.cursorPosition(), text.size() - shown);
+  EXPECT_LT(edit.cursorPosition(), text.size());
+  const int clicked = edit.cursorPosition();
+  QTest::mouseClick(&edit, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 12));
+  EXPECT_GT(edit.selectionLength(), 0);
+  EXPECT_EQ(edit.selectionStart() + edit.selectionLength(), clicked);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 # 1 MB of random bytes pasted into the search box in each search mode: the program comes to rest
-# with the focus in the box (its CPU time stands still); moving the caret, clicking into the box
-# and choosing another mode each take a moment, not a measuring of the whole text; and a Clear
-# empties the box again.
+# with the focus in the box (its CPU time stands still); moving the caret, selecting by keys or by
+# a double click, clicking into the box and choosing a mode each take a moment, not a laying out of
+# the whole text; and a Clear empties the box again.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/clipboard.sh"
 huge=$(mktemp)
@@ -34,10 +34,21 @@ for mode in 160 211 266; do
   expect_at_rest "the search box holding the pasted text, mode at x=$mode"
   expect_quick "End, mode at x=$mode" 300 xdotool key End
   expect_quick "Home, mode at x=$mode" 300 xdotool key Home
+  expect_quick "Shift+End, mode at x=$mode" 300 xdotool key shift+End
+  expect_quick "Shift+Left, mode at x=$mode" 300 xdotool key shift+Left
+  expect_quick "Shift+Home, mode at x=$mode" 300 xdotool key shift+Home
+  expect_quick "Ctrl+A, mode at x=$mode" 300 xdotool key ctrl+a
+  expect_quick "a double click into the box, mode at x=$mode" 300 \
+    xdotool mousemove $((wx + 60)) $((wy + 428)) click --repeat 2 --delay 80 1 \
+    mousemove $((wx + 500)) $((wy + 200))
   expect_quick "a click into the box, mode at x=$mode" 300 \
     xdotool mousemove $((wx + 85)) $((wy + 428)) click 1 mousemove $((wx + 500)) $((wy + 200))
   expect_quick "choosing the mode at x=$mode again" 300 \
     xdotool mousemove $((wx + mode)) $((wy + 428)) click 1 mousemove $((wx + 500)) $((wy + 200))
+  # The word moves to another carrier, hidden, which shows no text.
+  other=$((mode == 266 ? 160 : mode == 211 ? 266 : 211))
+  expect_quick "choosing the mode at x=$other with the text" 100 \
+    xdotool mousemove $((wx + other)) $((wy + 428)) click 1 mousemove $((wx + 500)) $((wy + 200))
   xdotool mousemove $((wx + 16)) $((wy + 428)) click 1
   wait_idle "Clear"
 done
