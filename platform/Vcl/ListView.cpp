@@ -50,6 +50,9 @@ class ListWidget : public QTreeWidget {
     // The scroll bars follow their new ranges only on a queued call; show or hide them now.
     QEvent layout(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(this, &layout);
+    // A widget just shown (the scroll bar) asks for its paint by a posted event, which would come
+    // after the paint that is due: let it join that paint instead of making one of its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     return true;
   }
 

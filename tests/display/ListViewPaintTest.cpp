@@ -1,6 +1,7 @@
 // How the result list paints: rows appended while the list is visible are painted once, after
-// the list has found its scroll bar and fitted its column; and a cell drawn again from the
-// picture kept of it looks exactly as the style draws it, in every state and after any change.
+// the list has found its scroll bar and fitted its column, and the scroll bar with them; and a cell
+// drawn again from the picture kept of it looks exactly as the style draws it, in every state and
+// after any change.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -89,12 +90,15 @@ TEST_F(ListPaintTest, RowsAppendedWhileVisibleArePaintedOnce) {
   list_->SetVisible(false);
   list_->Items()->Clear();
   list_->SetVisible(true);
-  PaintCount paints(list_->List()->viewport());
+  QTreeWidget* widget = list_->List();
+  PaintCount paints(widget->viewport());
+  PaintCount scrollBarPaints(widget->verticalScrollBar());
   Fill(40, "row ");
   CatchUp();
 
   EXPECT_EQ(paints.count, 1);
-  QTreeWidget* widget = list_->List();
+  // The scroll bar that appears is painted with the rows, not on its own afterwards.
+  EXPECT_EQ(scrollBarPaints.count, 1);
   EXPECT_TRUE(widget->verticalScrollBar()->isVisible());
   EXPECT_EQ(widget->header()->sectionSize(0), widget->viewport()->width());
 }
