@@ -103,6 +103,23 @@ TEST_F(ListPaintTest, RowsAppendedWhileVisibleArePaintedOnce) {
   EXPECT_EQ(widget->header()->sectionSize(0), widget->viewport()->width());
 }
 
+// A row's new caption is painted: on a row the list shows, at once; on a row just appended, with
+// the layout of the new rows.
+TEST_F(ListPaintTest, NewCaptionIsPainted) {
+  Fill(3, "row ");
+  CatchUp();
+  PaintCount paints(list_->List()->viewport());
+  list_->Items()->Item(1)->SetCaption("changed");
+  CatchUp();
+  EXPECT_EQ(paints.count, 1);
+
+  vcl::TListItem* appended = list_->Items()->Add();
+  appended->SetCaption("appended");
+  CatchUp();
+  EXPECT_EQ(paints.count, 2);
+  EXPECT_EQ(appended->Caption(), "appended");
+}
+
 struct LookCase {
   const char* name;
   std::string prefix;  // of every row's text
