@@ -15,8 +15,12 @@
 // cursor. Figures are medians with the
 // lowest and highest, and ratios of medians to the floor or to the bare window.
 //
+// Each keystroke's damage reports and their areas added up (the pixels drawn into the window) are
+// printed beside the times: they count the repaints, which a busy machine does not change.
+//
 //   real_display_bench PROGRAM BARE_WINDOW [KEYS_PER_CASE [STARTS_EACH]]
-// (KEYS_PER_CASE 0 measures the start-up alone)
+//
+// KEYS_PER_CASE 0 measures the start-up alone, STARTS_EACH 0 the keystrokes alone.
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -116,6 +120,7 @@ void MeasureKeys(const std::string& program, int keysPerCase) {
   watch.WaitUntilQuiet(StartQuiet);
 
   std::vector<int> repaintCounts(cases.size());
+  std::vector<double> pixels(cases.size());
   std::vector<double> spans(cases.size());
   for (int round = 0; round < keysPerCase; ++round) {
     for (size_t k = 0; k < cases.size(); ++k) {
@@ -126,6 +131,7 @@ void MeasureKeys(const std::string& program, int keysPerCase) {
       const Repaints repaints = watch.WaitUntilQuiet(KeyQuiet, true);
       cases[i].ms.push_back(Milliseconds(pressed, repaints.last));
       repaintCounts[i] += repaints.count;
+      pixels[i] += static_cast<double>(repaints.pixels);
       spans[i] += Milliseconds(repaints.first, repaints.last);
       watch.Key(backSpace);
       watch.WaitUntilQuiet(KeyQuiet);
@@ -135,13 +141,13 @@ void MeasureKeys(const std::string& program, int keysPerCase) {
 
   const double floor = Summarise(cases[0].ms).median;
   std::printf("keystroke, key injected to last repaint (%d each, interleaved)\n", keysPerCase);
-  std::printf("%-28s %8s %8s %8s %8s %8s %8s\n", "", "median", "lowest", "highest", "ratio",
-              "damages", "span");
+  std::printf("%-28s %8s %8s %8s %8s %8s %8s %8s\n", "", "median", "lowest", "highest", "ratio",
+              "damages", "pixels", "span");
   for (size_t i = 0; i < cases.size(); ++i) {
     const Summary s = Summarise(cases[i].ms);
-    std::printf("%-28s %8.2f %8.2f %8.2f %6.2f x %8.1f %8.2f\n", cases[i].name, s.median, s.low,
-                s.high, s.median / floor, repaintCounts[i] / double(keysPerCase),
-                spans[i] / keysPerCase);
+    std::printf("%-28s %8.2f %8.2f %8.2f %6.2f x %8.1f %8.0f %8.2f\n", cases[i].name, s.median,
+                s.low, s.high, s.median / floor, repaintCounts[i] / double(keysPerCase),
+                pixels[i] / keysPerCase, spans[i] / keysPerCase);
   }
 }
 
@@ -155,12 +161,12 @@ int main(int argc, char** argv) {
   const int keysPerCase = argc > 3 ? std::atoi(argv[3]) : 30;
   const int starts = argc > 4 ? std::atoi(argv[4]) : 8;
   try {
-    std::printf("times in milliseconds; damages: repaint reports per key; span: first to last\n\n");
-    MeasureStart(argv[1], argv[2], starts);
-    if (keysPerCase > 0) {
-      std::printf("\n");
-      MeasureKeys(argv[1], keysPerCase);
-    }
+    std::printf(
+        "times in milliseconds; damages: repaint reports per key; pixels: their areas added up; "
+        "span: first to last\n\n");
+    if (starts > 0) MeasureStart(argv[1], argv[2], starts);
+    if (starts > 0 && keysPerCase > 0) std::printf("\n");
+    if (keysPerCase > 0) MeasureKeys(argv[1], keysPerCase);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "real_display_bench: %s\n", e.what());
     return 1;

@@ -153,6 +153,7 @@ bool WindowWatch::Handle(const XEvent& event) {
     return false;
   }
   const Clock::time_point now = Clock::now();
+  pending_.pixels += long{area.width} * area.height;
   if (pending_.count++ == 0) pending_.first = now;
   pending_.last = now;
   return true;

@@ -16,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 // The repaints that followed an input, until the window stayed quiet.
 struct Repaints {
   int count = 0;              // damage reports
+  long pixels = 0;            // the reports' areas added up
   Clock::time_point first{};  // time of the first report
   Clock::time_point last{};   // time of the last report: the window's last repaint
 };

@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringView>
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -144,30 +144,98 @@ AnsiString EncodeByCodePoint(QStringView text) {
 }
 
 // Printable ASCII and half-width katakana, of which the index's codes and readings are made, map
-// to code points by rule, a byte each: such text is read without the converter, which costs
-// more than the text.
-std::optional<QString> DecodeSingleByteText(std::string_view bytes) {
-  const auto byRule = [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF);
-  };
-  if (!std::all_of(bytes.begin(), bytes.end(), byRule)) return std::nullopt;
-  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-  QChar* out = text.data();
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    *out++ = b < 0x80 ? QChar(b) : QChar(static_cast<char16_t>(u'\uFF61' + (b - 0xA1)));
+// to code points by rule, a byte each.
+constexpr bool ReadByRule(unsigned char b) {
+  return (b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF);
+}
+
+constexpr char16_t RuleCharacter(unsigned char b) {
+  return b < 0x80 ? char16_t{b} : static_cast<char16_t>(u'\uFF61' + (b - 0xA1));
+}
+
+// The double-byte characters as the converter has read them so far, by code. The converter costs
+// more than the text it reads, and a result list reads the same headings and index lines again on
+// every keystroke; once each of a text's characters has been read, the text is read from here.
+class PairTable {
+ public:
+  // The code point of the character, or 0 while the converter has not read it.
+  char16_t Find(unsigned char lead, unsigned char trail) const { return units_[Slot(lead, trail)]; }
+  void Note(unsigned char lead, unsigned char trail, char16_t unit) {
+    units_[Slot(lead, trail)] = unit;
   }
+
+ private:
+  // The lead bytes 0x81 to 0x9F take rows 0 to 30, 0xE0 to 0xFC rows 31 to 59.
+  static std::size_t Slot(unsigned char lead, unsigned char trail) {
+    const std::size_t row = lead <= 0x9F ? lead - 0x81u : lead - 0xE0u + 31;
+    return row * 256 + trail;
+  }
+
+  std::array<char16_t, 60 * 256> units_{};
+};
+
+thread_local PairTable Pairs;
+
+// The text, if each of its characters reads by rule or has been read by the converter before.
+// A line of a result list fits the buffer on the stack; a longer text is read twice, the second
+// time into its string.
+std::optional<QString> DecodeByTable(std::string_view bytes) {
+  const auto read = [bytes](auto&& put) {
+    for (std::size_t at = 0; at < bytes.size();) {
+      const auto b = static_cast<unsigned char>(bytes[at]);
+      char16_t unit = 0;
+      if (ReadByRule(b)) {
+        unit = RuleCharacter(b);
+        ++at;
+      } else if (CharacterLength(bytes, at) == 2) {
+        unit = Pairs.Find(b, static_cast<unsigned char>(bytes[at + 1]));
+        at += 2;
+      }
+      if (unit == 0) return false;
+      put(unit);
+    }
+    return true;
+  };
+  std::array<char16_t, 256> buffer;
+  if (bytes.size() <= buffer.size()) {
+    qsizetype length = 0;
+    if (!read([&](char16_t unit) { buffer[length++] = unit; })) return std::nullopt;
+    return QString(reinterpret_cast<const QChar*>(buffer.data()), length);
+  }
+  qsizetype length = 0;
+  if (!read([&](char16_t) { ++length; })) return std::nullopt;
+  QString text(length, Qt::Uninitialized);
+  QChar* out = text.data();
+  read([&](char16_t unit) { *out++ = QChar(unit); });
   return text;
+}
+
+// Notes the double-byte characters of a text that the converter read without an error. Each
+// character gave at least one UTF-16 unit; when the units are as many as the characters, each
+// gave exactly one, in order.
+void NotePairs(std::string_view bytes, QStringView text) {
+  qsizetype characters = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++characters) at += CharacterLength(bytes, at);
+  if (characters != text.size()) return;
+  const QChar* unit = text.data();
+  for (std::size_t at = 0; at < bytes.size(); ++unit) {
+    const std::size_t length = CharacterLength(bytes, at);
+    if (length == 2) {
+      Pairs.Note(static_cast<unsigned char>(bytes[at]), static_cast<unsigned char>(bytes[at + 1]),
+                 unit->unicode());
+    }
+    at += length;
+  }
 }
 
 }  // namespace
 
 QString ToUnicode(std::string_view bytes) {
-  if (std::optional<QString> text = DecodeSingleByteText(bytes)) return *std::move(text);
+  if (std::optional<QString> text = DecodeByTable(bytes)) return *std::move(text);
   QStringDecoder& decoder = ReadyDecoder();
   QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (decoder.hasError()) return DecodeByCharacter(bytes);
+  NotePairs(bytes, text);
   return text;
 }
 

@@ -34,6 +34,30 @@ class ListWidget : public QTreeWidget {
     header()->resizeSection(column, width);
   }
 
+  // Appends a row, which the view lays out and paints, texts and all, before the next paint.
+  void AppendRow(QTreeWidgetItem* item) {
+    addTopLevelItem(item);
+    newest_ = item;
+  }
+
+  // Gives a cell its text. The view is told of the change, unless the row is the one just
+  // appended and not yet laid out: the view has not shown it, and the layout that is due shows
+  // it with its texts (Qt's view passes the notice over while a layout is due). The notice, a
+  // signal to every view and listener of the rows, costs more than the rest of the row.
+  void SetCellText(QTreeWidgetItem* item, int column, const QString& text) {
+    if (item != newest_) {
+      item->setText(column, text);
+      return;
+    }
+    const QSignalBlocker quiet(model());
+    item->setText(column, text);
+  }
+
+  void RemoveRows() {
+    newest_ = nullptr;
+    clear();
+  }
+
  protected:
   void rowsInserted(const QModelIndex& parent, int start, int end) override {
     QTreeWidget::rowsInserted(parent, start, end);
@@ -46,10 +70,14 @@ class ListWidget : public QTreeWidget {
   bool event(QEvent* event) override {
     if (event->type() != LayOutRows) return QTreeWidget::event(event);
     layoutPosted_ = false;
+    newest_ = nullptr;
     executeDelayedItemsLayout();
     // The scroll bars follow their new ranges only on a queued call; show or hide them now.
     QEvent layout(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(this, &layout);
+    // A widget just shown (the scroll bar) asks for its paint by a posted event, which would come
+    // after the paint that is due: let it join that paint instead of making one of its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     return true;
   }
 
@@ -91,6 +119,7 @@ class ListWidget : public QTreeWidget {
   static inline const QEvent::Type LayOutRows =
       static_cast<QEvent::Type>(QEvent::registerEventType());
   bool layoutPosted_ = false;
+  QTreeWidgetItem* newest_ = nullptr;
 };
 
 sys::AnsiString TListItem::Caption() const {
@@ -98,7 +127,7 @@ sys::AnsiString TListItem::Caption() const {
 }
 
 void TListItem::SetCaption(std::string_view caption) {
-  setText(0, sys::ToUnicode(caption));
+  static_cast<ListWidget*>(treeWidget())->SetCellText(this, 0, sys::ToUnicode(caption));
 }
 
 int TListItem::Index() const {
@@ -106,12 +135,13 @@ int TListItem::Index() const {
 }
 
 void TListItem::TSubItems::Add(std::string_view text) {
-  item_->setText(++item_->subItemCount_, sys::ToUnicode(text));
+  static_cast<ListWidget*>(item_->treeWidget())
+      ->SetCellText(item_, ++item_->subItemCount_, sys::ToUnicode(text));
 }
 
 void TListItems::Clear() {
   owner_->clearing_ = true;
-  owner_->list_->clear();
+  owner_->list_->RemoveRows();
   owner_->selected_ = nullptr;
   owner_->clearing_ = false;
 }
@@ -119,7 +149,7 @@ void TListItems::Clear() {
 TListItem* TListItems::Add() {
   auto* item = new TListItem;
   item->setFlags(item->flags() | Qt::ItemIsEditable);
-  owner_->list_->addTopLevelItem(item);
+  owner_->list_->AppendRow(item);
   return item;
 }
 

@@ -1,6 +1,7 @@
 // How the result list paints: rows appended while the list is visible are painted once, after
-// the list has found its scroll bar and fitted its column; and a cell drawn again from the
-// picture kept of it looks exactly as the style draws it, in every state and after any change.
+// the list has found its scroll bar and fitted its column, and the scroll bar with them; and a cell
+// drawn again from the picture kept of it looks exactly as the style draws it, in every state and
+// after any change.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -89,14 +90,34 @@ TEST_F(ListPaintTest, RowsAppendedWhileVisibleArePaintedOnce) {
   list_->SetVisible(false);
   list_->Items()->Clear();
   list_->SetVisible(true);
-  PaintCount paints(list_->List()->viewport());
+  QTreeWidget* widget = list_->List();
+  PaintCount paints(widget->viewport());
+  PaintCount scrollBarPaints(widget->verticalScrollBar());
   Fill(40, "row ");
   CatchUp();
 
   EXPECT_EQ(paints.count, 1);
-  QTreeWidget* widget = list_->List();
+  // The scroll bar that appears is painted with the rows, not on its own afterwards.
+  EXPECT_EQ(scrollBarPaints.count, 1);
   EXPECT_TRUE(widget->verticalScrollBar()->isVisible());
   EXPECT_EQ(widget->header()->sectionSize(0), widget->viewport()->width());
+}
+
+// A row's new caption is painted: on a row the list shows, at once; on a row just appended, with
+// the layout of the new rows.
+TEST_F(ListPaintTest, NewCaptionIsPainted) {
+  Fill(3, "row ");
+  CatchUp();
+  PaintCount paints(list_->List()->viewport());
+  list_->Items()->Item(1)->SetCaption("changed");
+  CatchUp();
+  EXPECT_EQ(paints.count, 1);
+
+  vcl::TListItem* appended = list_->Items()->Add();
+  appended->SetCaption("appended");
+  CatchUp();
+  EXPECT_EQ(paints.count, 2);
+  EXPECT_EQ(appended->Caption(), "appended");
 }
 
 struct LookCase {

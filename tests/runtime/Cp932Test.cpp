@@ -118,6 +118,51 @@ TEST(Cp932Test, SingleByteCharactersReadAsTheConverterReads) {
   EXPECT_FALSE(converter.hasError());
 }
 
+// Double-byte characters are read by the converter once and from then on from what it read:
+// every lead and trail byte pair reads as the converter reads it, the first time and again, alone
+// and among other characters.
+TEST(Cp932Test, DoubleByteCharactersReadAsTheConverterReadsThemEveryTime) {
+  QStringDecoder converter("CP932", QStringConverter::Flag::Stateless);
+  int read = 0;
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead > 0x9F && lead < 0xE0) continue;
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+      const QString expected = converter.decode(QByteArrayView(pair));
+      if (converter.hasError()) {
+        converter = QStringDecoder("CP932", QStringConverter::Flag::Stateless);
+        continue;
+      }
+      ++read;
+      const std::string line = "A" + pair + "\xB1" + pair;
+      const QString expectedLine = QChar(u'A') + expected + QChar(u'\uFF71') + expected;
+      for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(sys::ToUnicode(pair), expected) << std::hex << lead << " " << trail;
+        ASSERT_EQ(sys::ToUnicode(line), expectedLine) << std::hex << lead << " " << trail;
+      }
+    }
+  }
+  EXPECT_GT(read, 7000);
+}
+
+// A text of characters read before, with one that is not a character or not read as one.
+TEST(Cp932Test, KnownCharactersBesideOthersReadAsTheConverterReads) {
+  const struct {
+    std::string_view bytes;
+    std::u16string_view text;
+  } cases[] = {
+      {"\x83\x41\x83\x43", u"アイ"},           {"\x83\x41\x83\x43\x85\x40", u"アイ\uFFFD"},
+      {"\x83\x41\x83\x43\r\n", u"アイ\r\n"},   {"\x83\x41\x81", u"ア\uFFFD"},
+      {"\x83\x41\x1A\x83\x43", u"ア\u001Cイ"}, {"\x83\x41\x83\x45", u"アウ"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      EXPECT_EQ(sys::ToUnicode(c.bytes), Q(c.text)) << testing::PrintToString(c.bytes);
+    }
+  }
+}
+
 struct Undecodable {
   const char* name;
   std::string_view bytes;
