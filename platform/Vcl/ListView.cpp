@@ -10,6 +10,7 @@
 #include "Vcl/Dispatch.h"
 #include "Vcl/FormLayout.h"
 #include "Vcl/ReportDelegate.h"
+#include "Vcl/ScrollBarPictures.h"
 
 namespace vcl {
 
@@ -171,6 +172,9 @@ TListView::TListView(QWidget* parent) : TWinControl(new ListWidget(parent)) {
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setEditTriggers(QAbstractItemView::SelectedClicked);
   list_->setItemDelegate(new ReportDelegate(list_));
+  // The list shows its scroll bars again on every search that fills it.
+  new ScrollBarPictures(list_->verticalScrollBar());
+  new ScrollBarPictures(list_->horizontalScrollBar());
   list_->header()->setSectionsClickable(false);
   list_->header()->setSectionsMovable(false);
   list_->header()->setMinimumSectionSize(0);
