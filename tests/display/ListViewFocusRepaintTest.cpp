@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
 #include <memory>
 #include <string>
 
+#include "OnScreen.h"
 #include "ReportList.h"
 
 namespace {
@@ -78,13 +78,8 @@ TEST_F(ListFocusRepaintTest, TheSelectedRowIsRepaintedAndTheOthersAreNot) {
   }
 }
 
-// What the screen shows, which is what was painted, not what a fresh rendering would give.
 int HighlightedPixelsOnScreen(QWidget* host, QWidget* rows, const QRect& area) {
-  const QRect onHost(rows->mapTo(host, area.topLeft()), area.size());
-  const QImage shown =
-      host->screen()
-          ->grabWindow(host->winId(), onHost.x(), onHost.y(), onHost.width(), onHost.height())
-          .toImage();
+  const QImage shown = OnScreen(host, rows, area);
   const QRgb highlight = rows->palette().color(QPalette::Active, QPalette::Highlight).rgb();
   int count = 0;
   for (int y = 0; y < shown.height(); ++y) {

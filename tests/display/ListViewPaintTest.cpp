@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "OnScreen.h"
 #include "ReportList.h"
 
 namespace {
@@ -61,10 +61,7 @@ class ListPaintTest : public testing::Test {
     QWidget* rows = list_->List()->viewport();
     rows->update();
     CatchUp();
-    const QPoint at = rows->mapTo(host_.get(), QPoint(0, 0));
-    return host_->screen()
-        ->grabWindow(host_->winId(), at.x(), at.y(), rows->width(), rows->height())
-        .toImage();
+    return OnScreen(host_.get(), rows);
   }
 
   // The rows as Qt's own item delegate draws them.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "OnScreen.h"
 #include "Vcl/ScrollBarPictures.h"
 
 namespace {
@@ -86,10 +87,7 @@ class ScrollBarLookTest : public testing::TestWithParam<BarCase> {
   QImage Shown(QWidget* bar) {
     bar->update();
     CatchUp();
-    const QPoint at = bar->mapTo(host_.get(), QPoint(0, 0));
-    return host_->screen()
-        ->grabWindow(host_->winId(), at.x(), at.y(), bar->width(), bar->height())
-        .toImage();
+    return OnScreen(host_.get(), bar);
   }
 
   void MouseAway() {
