@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -75,6 +77,18 @@ Step Drag(int from, int to) {
     QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(from, y));
     QTest::mouseMove(edit, QPoint(to, y));
     QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, QPoint(to, y));
+  };
+}
+
+// An input method composes `preedit`, then takes over `commit` (or cancels, if empty).
+Step Compose(const QString& preedit, const QString& commit) {
+  return [=](QLineEdit* edit) {
+    QInputMethodEvent composing(preedit, {});
+    QApplication::sendEvent(edit, &composing);
+    edit->grab();
+    QInputMethodEvent done;
+    done.setCommitString(commit);
+    QApplication::sendEvent(edit, &done);
   };
 }
 
@@ -153,6 +167,9 @@ const Case kCases[] = {
     {"a double click on a word, on kana and on punctuation",
      {DoubleClick(30), DoubleClick(95), Click(10), DoubleClick(121)}},
     {"a drag and a shift click", {Drag(100, 20), Click(140, Qt::LeftButton, Shift)}},
+    {"composed, taken over and cancelled",
+     {Keys(Qt::Key_Right, 12), Compose("かん", "漢"), Keys(Qt::Key_Left, 2, Shift),
+      Compose("じ", ""), Compose("じ", "字")}},
     {"a middle click pastes the primary selection",
      {Click(60), Offering(QClipboard::Selection, "primary", Click(80, Qt::MiddleButton))}},
 };
@@ -219,6 +236,35 @@ void ExpectEditsAlike(const Case& c) {
 
 TEST(LongLineEditTest, EditsAsQtsOwnEdit) {
   for (const Case& c : kCases) ExpectEditsAlike(c);
+}
+
+// What an input method composes shows in the box as in Qt's own edit, also in a long text.
+TEST(LongLineEditTest, ShowsWhatIsComposed) {
+  QLineEdit qt;
+  LongLineEdit own;
+  for (QLineEdit* edit : std::initializer_list<QLineEdit*>{&qt, &own}) {
+    edit->setMaxLength(1 << 30);
+    edit->resize(180, 24);
+    edit->setText(MixedText());
+    edit->setCursorPosition(12);
+    edit->grab();
+    QInputMethodEvent composing("WWWW", {});
+    QApplication::sendEvent(edit, &composing);
+  }
+  EXPECT_EQ(own.grab().toImage(), qt.grab().toImage());
+}
+
+// Qt's edit marks the field of a hidden text for input methods as a password's field.
+TEST(LongLineEditTest, KeepsTheInputMethodHintsOfAShownText) {
+  LongLineEdit edit;
+  edit.setMaxLength(1 << 30);
+  edit.setInputMethodHints(Qt::ImhPreferLatin);
+  for (const QString& text : {MixedText(), QString("short")}) {
+    edit.setText(text);
+    EXPECT_EQ(edit.inputMethodHints(), Qt::ImhPreferLatin);
+    EXPECT_EQ(edit.inputMethodQuery(Qt::ImHints).toInt(), Qt::ImhPreferLatin);
+    EXPECT_TRUE(edit.testAttribute(Qt::WA_InputMethodEnabled));
+  }
 }
 
 }  // namespace

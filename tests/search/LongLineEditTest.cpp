@@ -2,6 +2,8 @@
 // it scrolls to and where a click puts the caret must be what Qt's own line edit gives.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,13 +18,13 @@ namespace {
 
 using vcl::LongLineEdit;
 
-// Words of varied widths, longer than the length from which the edit paints by itself.
-QString LongText() {
+// Words of varied widths, by default longer than the length from which the edit paints by itself.
+QString LongText(qsizetype length = LongLineEdit::LongText + 500) {
   QString text;
-  for (int i = 0; text.size() < LongLineEdit::LongText + 500; ++i) {
+  for (int i = 0; text.size() < length; ++i) {
     text += QString("w%1 MiW.ll ").arg(i);
   }
-  return text;
+  return text.left(length);
 }
 
 using Step = std::function<void(QLineEdit*)>;
@@ -55,9 +57,19 @@ Step Drag(int from, int to) {
   };
 }
 
+// Pastes `text` by Ctrl+V.
+Step Paste(const QString& text) {
+  return [=](QLineEdit* edit) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  };
+}
+
 struct Case {
   const char* name;
   std::vector<Step> steps;
+  // The length of the text the edit starts with.
+  qsizetype length = LongLineEdit::LongText + 500;
 };
 
 const Case kCases[] = {
@@ -94,6 +106,29 @@ const Case kCases[] = {
     {"the end deleted, so that the text's end comes inside the box",
      {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 10), Keys(Qt::Key_Delete, 10)}},
     {"a shift click", {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), Click(20, Qt::ShiftModifier)}},
+    {"Backspace at the box's left edge",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 60), Keys(Qt::Key_Backspace, 3)}},
+    {"a word deleted back at the box's left edge, then typing",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 60), Keys(Qt::Key_Backspace, 1, Qt::ControlModifier),
+      Keys(Qt::Key_X, 2)}},
+    {"a selection replaced by typing, and one deleted",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), Keys(Qt::Key_Right, 7, Qt::ShiftModifier),
+      Keys(Qt::Key_X, 1), Keys(Qt::Key_Right, 9, Qt::ShiftModifier), Keys(Qt::Key_Backspace, 1)}},
+    {"Delete and words deleted forward after scrolling",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 30), Keys(Qt::Key_Delete, 4),
+      Keys(Qt::Key_Delete, 2, Qt::ControlModifier)}},
+    {"a paste into the text after scrolling",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 50), Paste(LongText(300)), Keys(Qt::Key_Left, 9)}},
+    {"typing that makes the text long, and deleting that makes it short again",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_X, 4), Keys(Qt::Key_Left, 2), Keys(Qt::Key_Backspace, 4)},
+     LongLineEdit::LongText - 2},
+    {"a paste that makes the text long",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 5), Paste(LongText(30000)), Keys(Qt::Key_Left, 3)},
+     300},
+    {"a long selection replaced by a paste",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), Keys(Qt::Key_Home, 1, Qt::ShiftModifier),
+      Paste(LongText(20000))},
+     40000},
 };
 
 TEST(LongLineEditTest, ShowsAndTakesClicksAsQtsOwnEdit) {
@@ -107,7 +142,7 @@ TEST(LongLineEditTest, ShowsAndTakesClicksAsQtsOwnEdit) {
       font.setHintingPreference(QFont::PreferFullHinting);
       edit->setFont(font);
       edit->setMaxLength(1 << 30);
-      edit->setText(LongText());
+      edit->setText(LongText(c.length));
       edit->setCursorPosition(0);
       edit->resize(180, 24);
       edit->grab();  // the first paint, as a shown edit has had
