@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
 #include <functional>
@@ -92,6 +93,20 @@ Step Compose(const QString& preedit, const QString& commit) {
   };
 }
 
+// Drops `text`, as dragged from another program, at x = `x`. (The application hands on no drag
+// events without a drag under way: they go to the edit itself.)
+Step Drop(int x, const QString& text) {
+  return [=](QLineEdit* edit) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(x, edit->height() / 2);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(edit)->event(&move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(edit)->event(&drop);
+  };
+}
+
 // Chooses the context menu's action captioned `caption`, if it is enabled.
 Step MenuChoice(const char* caption) {
   return [=](QLineEdit* edit) {
@@ -146,6 +161,8 @@ const Case kCases[] = {
      {Keys(Qt::Key_Right, 13), Keys(Qt::Key_Backspace, 1, Ctrl | Shift)}},
     {"the rest of the line deleted by Ctrl+K, then undone",
      {Keys(Qt::Key_Right, 25), Keys(Qt::Key_K, 1, Ctrl), Keys(Qt::Key_Z, 1, Ctrl)}},
+    {"the whole line deleted by Ctrl+U, then undone",
+     {Keys(Qt::Key_Right, 25), Keys(Qt::Key_U, 1, Ctrl), Keys(Qt::Key_Z, 1, Ctrl)}},
     {"copied by keys",
      {Keys(Qt::Key_Right, 3), Keys(Qt::Key_Right, 10, Shift), Keys(Qt::Key_C, 1, Ctrl),
       Keys(Qt::Key_Left, 4, Shift), Keys(Qt::Key_Insert, 1, Ctrl)}},
@@ -170,6 +187,7 @@ const Case kCases[] = {
     {"composed, taken over and cancelled",
      {Keys(Qt::Key_Right, 12), Compose("かん", "漢"), Keys(Qt::Key_Left, 2, Shift),
       Compose("じ", ""), Compose("じ", "字")}},
+    {"a text dropped into the box", {Keys(Qt::Key_Right, 4), Drop(70, "dropped")}},
     {"a middle click pastes the primary selection",
      {Click(60), Offering(QClipboard::Selection, "primary", Click(80, Qt::MiddleButton))}},
 };
@@ -254,7 +272,8 @@ TEST(LongLineEditTest, ShowsWhatIsComposed) {
   EXPECT_EQ(own.grab().toImage(), qt.grab().toImage());
 }
 
-// Qt's edit marks the field of a hidden text for input methods as a password's field.
+// Qt's edit marks the field of a hidden text for input methods as a password's field; they are
+// given the field's text as ever.
 TEST(LongLineEditTest, KeepsTheInputMethodHintsOfAShownText) {
   LongLineEdit edit;
   edit.setMaxLength(1 << 30);
@@ -264,6 +283,7 @@ TEST(LongLineEditTest, KeepsTheInputMethodHintsOfAShownText) {
     EXPECT_EQ(edit.inputMethodHints(), Qt::ImhPreferLatin);
     EXPECT_EQ(edit.inputMethodQuery(Qt::ImHints).toInt(), Qt::ImhPreferLatin);
     EXPECT_TRUE(edit.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_EQ(edit.inputMethodQuery(Qt::ImSurroundingText).toString(), text);
   }
 }
 
