@@ -1,10 +1,12 @@
 #include "Vcl/LongLineEdit.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -458,6 +460,45 @@ void LongLineEdit::SelectWordAt(int position) {
   int end = NextWord(whole, start);
   while (end > position && whole.at(end - 1).isSpace()) --end;
   setSelection(start, end - start);
+}
+
+void LongLineEdit::dragEnterEvent(QDragEnterEvent* event) {
+  dragMoveEvent(event);
+}
+
+// Qt's edit moves the caret to where a text would be dropped; this edit puts it where it shows the
+// pointer.
+void LongLineEdit::dragMoveEvent(QDragMoveEvent* event) {
+  QLineEdit::dragMoveEvent(event);
+  const std::optional<int> position = PositionAt(event->position().x());
+  if (position && event->isAccepted()) setCursorPosition(*position);
+}
+
+// A text dropped is inserted where this edit shows the pointer, and selected if it came from this
+// edit, as Qt's edit does.
+void LongLineEdit::dropEvent(QDropEvent* event) {
+  const std::optional<int> position = PositionAt(event->position().x());
+  const QString dropped = event->mimeData()->text();
+  if (!position || dropped.isNull() || isReadOnly()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  const bool ownText = event->source() == this;
+  if (ownText && event->dropAction() == Qt::CopyAction) deselect();
+  const int start = selectionStart();
+  const int end = selectionEnd();
+  const int length = static_cast<int>(dropped.size());
+  setCursorPosition(*position);
+  event->acceptProposedAction();
+  insert(dropped);
+  if (!ownText) return;
+  if (event->dropAction() != Qt::MoveAction || *position <= start) {
+    setSelection(*position, length);
+  } else if (*position <= end) {
+    setSelection(start, length);
+  } else {
+    setSelection(*position - length, length);
+  }
 }
 
 // Qt shows what an input method composes only in a shown text: while it composes, the text is

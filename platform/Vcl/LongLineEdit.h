@@ -27,7 +27,7 @@ namespace vcl {
 // - Clicks, drags and the caret's rectangle given to input methods are taken from this edit's own
 //   layout: Qt handles a press as ever (focus, the primary selection), and then the caret or the
 //   selection is put where this edit shows the pointer; a double click selects the word there and
-//   a third click the whole text, as in Qt's edit.
+//   a third click the whole text, as in Qt's edit. A text dropped goes where the pointer shows.
 // - The keys that move the caret by a character or a word (also selecting), Delete, and deleting
 //   to a word's start or end step as Qt's layout steps (LineText.h).
 // - Copying, cutting, Ctrl+K and the primary selection after selecting keys and clicks copy the
@@ -60,6 +60,9 @@ class LongLineEdit : public QLineEdit {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
