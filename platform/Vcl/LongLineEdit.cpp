@@ -36,10 +36,19 @@ constexpr int Slack = 64;
 // Where the scroll puts a position of the text that is too far left of the box to be measured.
 constexpr qreal FarLeft = -1e9;
 
-// `text` laid out on one line as Qt's line edit lays its text out.
+// `text` laid out on one line as Qt's line edit lays its text out, with `preedit` (what an input
+// method composes) shown at `preeditAt` in the formats `preeditFormats`.
 std::unique_ptr<QTextLayout> OneLine(const QString& text, const QFont& font,
-                                     Qt::LayoutDirection direction, QPaintDevice* device) {
+                                     Qt::LayoutDirection direction, QPaintDevice* device,
+                                     int preeditAt = 0, const QString& preedit = QString(),
+                                     const QList<QTextLayout::FormatRange>& preeditFormats = {}) {
   auto layout = std::make_unique<QTextLayout>(Shown(text), font, device);
+  if (!preedit.isEmpty()) {
+    layout->setPreeditArea(preeditAt, preedit);
+    QList<QTextLayout::FormatRange> formats = preeditFormats;
+    for (QTextLayout::FormatRange& format : formats) format.start += preeditAt;
+    layout->setFormats(formats);
+  }
   QTextOption option;
   option.setTextDirection(direction);
   option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -80,7 +89,7 @@ LongLineEdit::LongLineEdit(QWidget* parent) : QLineEdit(parent) {
 // Qt's edit marks a hidden text's field for the input method as a password's: the hints stay those
 // of a shown text.
 void LongLineEdit::FollowLength(qsizetype length) {
-  const bool hide = length >= LongText && !composing_;
+  const bool hide = length >= LongText;
   if (hide == LaysOutItself()) return;
   const Qt::InputMethodHints hints = inputMethodHints();
   setEchoMode(hide ? QLineEdit::NoEcho : QLineEdit::Normal);
@@ -148,7 +157,7 @@ void LongLineEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   // Where Qt's scroll has put the caret, which this edit's scroll starts from once the text is
   // long.
-  if (!composing_) {
+  if (preedit_.isEmpty()) {
     scrollText_ = text();
     scrollPosition_ = cursorPosition();
     scrollX_ = cursorRect().x() + CaretRectLead - LineRect().x();
@@ -168,7 +177,7 @@ void LongLineEdit::PaintVisiblePart() {
   const QRect line = LineRect();
 
   // The text around the caret, as far on either side as a box's width of characters a pixel wide,
-  // and some more.
+  // and some more, with what an input method composes at the caret.
   const QString whole = text();
   FollowChangeBeforeScroll(whole);
   const int size = static_cast<int>(whole.size());
@@ -176,10 +185,19 @@ void LongLineEdit::PaintVisiblePart() {
   const int reach = line.width() + Slack;
   const int from = std::max(0, cursor - reach);
   const int to = std::min(size, cursor + reach);
+  const int composed = static_cast<int>(preedit_.size());
   std::unique_ptr<QTextLayout> layout =
-      OneLine(whole.mid(from, to - from), font(), layoutDirection(), this);
+      OneLine(whole.mid(from, to - from), font(), layoutDirection(), this, cursor - from, preedit_,
+              preeditFormats_);
   const QTextLine textLine = layout->lineAt(0);
-  const auto xOf = [&](int position) { return textLine.cursorToX(position - from); };
+  // Where a position of the text stands in the layout, and where the caret does (Qt's edit shows
+  // the caret where the input method puts it in what it composes).
+  const auto indexOf = [&](int position) {
+    return position - from + (position > cursor ? composed : 0);
+  };
+  const auto xOf = [&](int position) { return textLine.cursorToX(indexOf(position)); };
+  const int caretIndex = cursor - from + preeditCursor_;
+  const qreal caretX = textLine.cursorToX(caretIndex);
 
   // Where the caret comes with the scroll as it stands.
   int caret = 0;
@@ -188,7 +206,7 @@ void LongLineEdit::PaintVisiblePart() {
   } else if (scrollPosition_ > to) {
     caret = line.left() - 1;
   } else {
-    caret = qRound(std::max(FarLeft, line.left() + scrollX_ + xOf(cursor) - xOf(scrollPosition_)));
+    caret = qRound(std::max(FarLeft, line.left() + scrollX_ + caretX - xOf(scrollPosition_)));
   }
   // The scroll follows the caret out of the box, or keeps the text's end against the right edge.
   if (caret > line.right()) {
@@ -196,10 +214,10 @@ void LongLineEdit::PaintVisiblePart() {
   } else if (caret < line.left()) {
     caret = line.left();
   } else if (to == size) {
-    const int textEnd = caret + qRound(xOf(size) - xOf(cursor));
+    const int textEnd = caret + qRound(xOf(size) - caretX);
     if (textEnd < line.right() - 1) caret += line.right() - 1 - textEnd;
   }
-  const QPointF origin(caret - qRound(xOf(cursor)),
+  const QPointF origin(caret - qRound(caretX),
                        line.y() - (qRound(textLine.ascent()) - metrics.ascent()));
   scrollText_ = whole;
   scrollPosition_ = cursor;
@@ -210,8 +228,8 @@ void LongLineEdit::PaintVisiblePart() {
   const int end = std::clamp(selectionEnd(), from, to);
   if (hasSelectedText() && start < end) {
     QTextLayout::FormatRange selection;
-    selection.start = start - from;
-    selection.length = end - start;
+    selection.start = indexOf(start);
+    selection.length = indexOf(end) - indexOf(start);
     selection.format.setBackground(palette().brush(QPalette::Highlight));
     selection.format.setForeground(palette().brush(QPalette::HighlightedText));
     selections.append(selection);
@@ -220,13 +238,13 @@ void LongLineEdit::PaintVisiblePart() {
   layout->draw(&painter, origin, selections, contents);
 
   // Qt shows the caret beside a selection as the style says, and otherwise while the edit has the
-  // focus.
+  // focus, unless the input method hides it.
   const bool caretShows =
-      !isReadOnly() &&
+      !isReadOnly() && preeditCaretShows_ &&
       (hasSelectedText() ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &panel, this)
                          : hasFocus());
   if (caretShows) {
-    layout->drawCursor(&painter, origin, cursor - from,
+    layout->drawCursor(&painter, origin, caretIndex,
                        style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
   }
 
@@ -501,13 +519,25 @@ void LongLineEdit::dropEvent(QDropEvent* event) {
   }
 }
 
-// Qt shows what an input method composes only in a shown text: while it composes, the text is
-// shown to Qt's layout.
+// Qt's edit shows what an input method composes only in a shown text: this edit keeps it, with the
+// caret and the formats the input method gives, to paint it.
 void LongLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  composing_ = !event->preeditString().isEmpty();
-  if (composing_) FollowLength(0);
   QLineEdit::inputMethodEvent(event);
-  FollowLength(text().size());
+  preedit_ = event->preeditString();
+  preeditCursor_ = static_cast<int>(preedit_.size());
+  preeditCaretShows_ = true;
+  preeditFormats_.clear();
+  for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+    if (attribute.type == QInputMethodEvent::Cursor) {
+      preeditCursor_ = attribute.start;
+      preeditCaretShows_ = attribute.length != 0;
+    } else if (attribute.type == QInputMethodEvent::TextFormat) {
+      const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+      if (format.isValid()) preeditFormats_.append({attribute.start, attribute.length, format});
+    }
+  }
+  if (preedit_.isEmpty()) preeditCursor_ = 0;
+  update();
 }
 
 }  // namespace vcl

@@ -33,9 +33,9 @@ namespace vcl {
 // - Copying, cutting, Ctrl+K and the primary selection after selecting keys and clicks copy the
 //   text, which Qt refuses for a hidden text.
 // - The input method's hints stay those of a shown text (Qt would mark the field as a password's).
+// - What an input method composes shows at the caret, as in Qt's edit.
 //
-// While an input method composes, Qt shows the text and paints it as ever, so that the text being
-// composed shows. Assistive tools are told of a hidden text's field as Qt tells of a password's.
+// Assistive tools are told of a hidden text's field as Qt tells of a password's.
 class LongLineEdit : public QLineEdit {
  public:
   explicit LongLineEdit(QWidget* parent = nullptr);
@@ -80,7 +80,12 @@ class LongLineEdit : public QLineEdit {
   std::optional<int> PositionAt(qreal x) const;
   void SelectWordAt(int position);
 
-  bool composing_ = false;
+  // What the input method composes at the caret: the text, the caret in it (shown or not) and its
+  // formats.
+  QString preedit_;
+  int preeditCursor_ = 0;
+  bool preeditCaretShows_ = true;
+  QList<QTextLayout::FormatRange> preeditFormats_;
   // The stretch of text painted last (the whole text it was taken from, where the stretch starts
   // in it, its layout and where the layout was drawn) and the caret's x then.
   QString paintedText_;

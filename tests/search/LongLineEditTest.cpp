@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextCharFormat>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -74,6 +75,29 @@ Step Paste(const QString& text) {
   };
 }
 
+// An input method composes `preedit`, underlined, with the caret `caret` characters into it (hidden
+// if -1).
+Step Composing(const QString& preedit, int caret) {
+  return [=](QLineEdit* edit) {
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    const QList<QInputMethodEvent::Attribute> attributes = {
+        {QInputMethodEvent::TextFormat, 0, static_cast<int>(preedit.size()), underlined},
+        {QInputMethodEvent::Cursor, std::max(caret, 0), caret < 0 ? 0 : 1, QVariant()}};
+    QInputMethodEvent event(preedit, attributes);
+    QApplication::sendEvent(edit, &event);
+  };
+}
+
+// The input method takes over `text`.
+Step Commit(const QString& text) {
+  return [=](QLineEdit* edit) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(edit, &event);
+  };
+}
+
 struct Case {
   const char* name;
   std::vector<Step> steps;
@@ -116,6 +140,12 @@ const Case kCases[] = {
      {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 10), Keys(Qt::Key_Delete, 10)}},
     {"a shift click",
      {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), Click(20, Qt::LeftButton, Qt::ShiftModifier)}},
+    {"composing after scrolling, the caret moved within the composition and hidden",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), Composing("WWiiMM", 6), Composing("WWiiMM", 2),
+      Composing("WWiiMMl", -1), Commit("WWiiMMl")}},
+    {"a composition that pushes the caret past the box's right edge, then cancelled",
+     {Keys(Qt::Key_Home, 1), Keys(Qt::Key_Right, 20), Composing("MMMMMMMMMMMMMMMMMMMM", 20),
+      Commit("")}},
     {"Backspace at the box's left edge",
      {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 60), Keys(Qt::Key_Backspace, 3)}},
     {"a word deleted back at the box's left edge, then typing",
@@ -392,22 +422,6 @@ void ExpectEditsAlike(const EditCase& c) {
 
 TEST(LongLineEditTest, EditsAsQtsOwnEdit) {
   for (const EditCase& c : kEditCases) ExpectEditsAlike(c);
-}
-
-// What an input method composes shows in the box as in Qt's own edit, also in a long text.
-TEST(LongLineEditTest, ShowsWhatIsComposed) {
-  QLineEdit qt;
-  LongLineEdit own;
-  for (QLineEdit* edit : std::initializer_list<QLineEdit*>{&qt, &own}) {
-    edit->setMaxLength(1 << 30);
-    edit->resize(180, 24);
-    edit->setText(MixedText());
-    edit->setCursorPosition(12);
-    edit->grab();
-    QInputMethodEvent composing("WWWW", {});
-    QApplication::sendEvent(edit, &composing);
-  }
-  EXPECT_EQ(own.grab().toImage(), qt.grab().toImage());
 }
 
 // Qt's edit marks the field of a hidden text for input methods as a password's field; they are
