@@ -424,6 +424,27 @@ TEST(LongLineEditTest, EditsAsQtsOwnEdit) {
   for (const EditCase& c : kEditCases) ExpectEditsAlike(c);
 }
 
+// The caret shows in what an input method composes where the input method puts it, or not at all,
+// as in Qt's edit: each edit is given the focus in turn.
+TEST(LongLineEditTest, ShowsTheCaretInAComposition) {
+  for (const int caret : {2, -1}) {
+    QLineEdit qt;
+    LongLineEdit own;
+    std::vector<QImage> shown;
+    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{&qt, &own}) {
+      Prepare(edit, LongText());
+      edit->show();
+      edit->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(edit));
+      edit->setFocus();
+      Composing("WWii", caret)(edit);
+      shown.push_back(edit->grab().toImage());
+      edit->hide();
+    }
+    EXPECT_EQ(shown[0], shown[1]) << "caret " << caret;
+  }
+}
+
 // Qt's edit marks the field of a hidden text for input methods as a password's field; they are
 // given the field's text as ever.
 TEST(LongLineEditTest, KeepsTheInputMethodHintsOfAShownText) {
