@@ -412,12 +412,35 @@ void LongLineEdit::DeleteNext() {
   del();
 }
 
+// Where in what the input method composes the pointer at `x` is, if it composes and the pointer is
+// on it.
+std::optional<int> LongLineEdit::ComposedAt(qreal x) const {
+  const std::optional<int> position = PositionAt(x);
+  if (preedit_.isEmpty() || !position) return std::nullopt;
+  const int composed = *position - cursorPosition();
+  if (composed < 0 || composed > preedit_.size()) return std::nullopt;
+  return composed;
+}
+
+// Before a click moves the caret, Qt's edit has the input method take over what it composes, and
+// drops what is still composed then.
+void LongLineEdit::TakeOverComposition() {
+  QGuiApplication::inputMethod()->commit();
+  preedit_.clear();
+  preeditCursor_ = 0;
+  preeditCaretShows_ = true;
+  preeditFormats_.clear();
+}
+
 void LongLineEdit::mousePressEvent(QMouseEvent* event) {
+  // Qt's edit leaves a press on what the input method composes to the input method.
+  if (ComposedAt(event->position().x())) return;
   const std::optional<int> position = PositionAt(event->position().x());
   if (!position || event->button() == Qt::RightButton) {
     QLineEdit::mousePressEvent(event);
     return;
   }
+  if (!preedit_.isEmpty()) TakeOverComposition();
   if (event->button() == Qt::LeftButton && tripleClick_.isValid() &&
       !tripleClick_.hasExpired(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
       (event->position().toPoint() - tripleClickAt_).manhattanLength() <
@@ -451,8 +474,13 @@ void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
   setSelection(anchor, *position - anchor);
 }
 
-// As Qt's edit does, a release of the left button makes the selection the primary selection.
+// A release on what the input method composes is handed to the input method, as a click there.
 void LongLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (const std::optional<int> composed = ComposedAt(event->position().x())) {
+    QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, *composed);
+    return;
+  }
+  // As Qt's edit does, a release of the left button makes the selection the primary selection.
   QLineEdit::mouseReleaseEvent(event);
   if (LaysOutItself() && event->button() == Qt::LeftButton) Copy(QClipboard::Selection);
 }

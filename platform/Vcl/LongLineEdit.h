@@ -33,7 +33,8 @@ namespace vcl {
 // - Copying, cutting, Ctrl+K and the primary selection after selecting keys and clicks copy the
 //   text, which Qt refuses for a hidden text.
 // - The input method's hints stay those of a shown text (Qt would mark the field as a password's).
-// - What an input method composes shows at the caret, as in Qt's edit.
+// - What an input method composes shows at the caret, as in Qt's edit; a click on it goes to the
+//   input method, and a click elsewhere has the input method take it over first.
 //
 // Assistive tools are told of a hidden text's field as Qt tells of a password's.
 class LongLineEdit : public QLineEdit {
@@ -78,6 +79,8 @@ class LongLineEdit : public QLineEdit {
   void MoveTo(int position, bool mark);
   void DeleteNext();
   std::optional<int> PositionAt(qreal x) const;
+  std::optional<int> ComposedAt(qreal x) const;
+  void TakeOverComposition();
   void SelectWordAt(int position);
 
   // What the input method composes at the caret: the text, the caret in it (shown or not) and its

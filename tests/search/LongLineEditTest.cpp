@@ -89,6 +89,14 @@ Step Composing(const QString& preedit, int caret) {
   };
 }
 
+// Clicks `dx` pixels right of the caret that the edit tells the input method of.
+Step ClickBesideCaret(int dx) {
+  return [=](QLineEdit* edit) {
+    const int x = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() + dx;
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(x, edit->height() / 2));
+  };
+}
+
 // The input method takes over `text`.
 Step Commit(const QString& text) {
   return [=](QLineEdit* edit) {
@@ -143,6 +151,9 @@ const Case kCases[] = {
     {"composing after scrolling, the caret moved within the composition and hidden",
      {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), Composing("WWiiMM", 6), Composing("WWiiMM", 2),
       Composing("WWiiMMl", -1), Commit("WWiiMMl")}},
+    {"a click on a composition and one beside it",
+     {Keys(Qt::Key_End, 1), Keys(Qt::Key_Left, 40), Composing("WWiiWWii", 8), ClickBesideCaret(-8),
+      ClickBesideCaret(-60)}},
     {"a composition that pushes the caret past the box's right edge, then cancelled",
      {Keys(Qt::Key_Home, 1), Keys(Qt::Key_Right, 20), Composing("MMMMMMMMMMMMMMMMMMMM", 20),
       Commit("")}},
