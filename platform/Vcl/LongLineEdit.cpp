@@ -363,9 +363,10 @@ bool LongLineEdit::TakeKey(const QKeyEvent& event) {
     MoveTo(leftWord, true);
   } else if (matches({Key::Delete})) {
     if (editable) DeleteNext();
-  } else if (matches({Key::DeleteEndOfWord, Key::DeleteStartOfWord})) {
+  } else if (matches({Key::DeleteEndOfWord, Key::DeleteStartOfWord}) ||
+             ((event.modifiers() & Qt::ControlModifier) && event.key() == Qt::Key_Backspace)) {
     // Qt's edit selects from the selection's other end (or the caret) to the word's end or start,
-    // and deletes what it selected.
+    // and deletes what it selected; so does Ctrl with Backspace under other modifiers too.
     if (editable) {
       MoveTo(
           matches({Key::DeleteEndOfWord}) ? NextWord(whole, cursor) : PreviousWord(whole, cursor),
@@ -376,11 +377,6 @@ bool LongLineEdit::TakeKey(const QKeyEvent& event) {
     if (editable) {
       setSelection(0, static_cast<int>(whole.size()));
       Copy();
-      del();
-    }
-  } else if ((event.modifiers() & Qt::ControlModifier) && event.key() == Qt::Key_Backspace) {
-    if (editable) {
-      MoveTo(PreviousWord(whole, cursor), true);
       del();
     }
   } else {
