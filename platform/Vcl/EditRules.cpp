@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "Vcl/LongLineEdit.h"
+
 namespace vcl {
 
 namespace {
@@ -154,10 +156,11 @@ void EditRules::Restore(std::optional<State>& from, std::optional<State>& to) {
   to = std::move(left);
 }
 
-// Qt's own menu, whose undo and redo are this field's. Qt names its actions only by their captions
-// (the shortcut follows a tab).
+// Qt's own menu, whose undo and redo are this field's, and whose copy and cut are those of an edit
+// for long texts. Qt names its actions only by their captions (the shortcut follows a tab).
 void EditRules::ShowContextMenu(const QPoint& at) {
   QMenu* menu = field_->createStandardContextMenu();
+  if (auto* edit = dynamic_cast<LongLineEdit*>(field_)) edit->TakeClipboardActions(menu);
   for (QAction* action : menu->actions()) {
     const QString caption = action->text().section(u'\t', 0, 0);
     const bool undo = caption == QLineEdit::tr("&Undo");
