@@ -4,6 +4,7 @@
 // the program starts.
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
