@@ -4,10 +4,10 @@
 // time from the content folder (tools/tablegen).
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "ContentFacts.h"
+#include "IndexLines.h"
 
 // An entry of the classification, 0 to 471 in outline order; 0 is the edition entry.
 using EntryNumber = int;
@@ -17,11 +17,8 @@ extern const std::string_view MediumGroupLabels[EntryCount];
 extern const std::string_view EntryHeadings[EntryCount];
 extern const std::string_view EntryTexts[EntryCount];
 
-// One occupation: code, one blank, name, "/", reading.
-using IndexLine = std::string_view;
-
 // The occupation index in stored order (28,326 lines with the full content).
-extern const std::span<const IndexLine> OccupationIndex;
+extern const IndexLines OccupationIndex;
 
 struct OutlineNode {
   std::string_view Text;

@@ -268,9 +268,16 @@ TTreeView::TTreeView(QWidget* parent) : TWinControl(new TreeWidget(parent)) {
   tree_ = static_cast<TreeWidget*>(Widget());
   QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
   style->setParent(tree_);
-  tree_->setStyle(style);
+  // The header hidden first: a change of style lays the items out, and a header still shown
+  // would be measured, in a bold face that nothing draws.
   tree_->setHeaderHidden(true);
+  tree_->setStyle(style);
   tree_->setColumnCount(1);
+  // The column is fitted to the larger of its visible labels and its header's size. The hidden
+  // header's caption ("1"), measured in a bold face as Qt measures captions, is narrower than the
+  // smallest size a section takes, which bounds it; so a header of no size gives the same width
+  // without loading a bold face that nothing draws.
+  tree_->headerItem()->setData(0, Qt::SizeHintRole, QSize(0, 0));
   tree_->setRootIsDecorated(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   // Only a click opens a label edit, by the tree's own rule (see TreeWidget); no key opens one.

@@ -2,11 +2,13 @@
 // clicks, buttons, in-place label editing, the right button and dragging, the selection's
 // highlight and the tip for a cut-off label.
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 
 #include "OutlineFixture.h"
 #include "System/Cp932.h"
@@ -37,6 +39,39 @@ TEST_F(TreeViewTest, FilledInTableOrderCollapsedUnselectedWithoutImages) {
   EXPECT_EQ(Form().Panel3->Caption(), Cp("　大分類"));
   EXPECT_EQ(Form().Panel4->Caption(), Cp("　中分類"));
   EXPECT_EQ(Changes(), 0);
+}
+
+// The column, and so the horizontal scroll range, is as wide as the widest label in view, the
+// indentation included, whatever the labels hold.
+TEST_F(TreeViewTest, ColumnFitsTheWidestVisibleLabel) {
+  QHeaderView* header = Tree()->header();
+  auto widestLabel = [this] {
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(Tree()); *it; ++it) {
+      const QRect rect = Tree()->visualItemRect(*it);
+      if (rect.isValid() && rect.intersects(Tree()->viewport()->rect())) {
+        widest = std::max(widest, rect.left() + Tree()->horizontalScrollBar()->value() +
+                                      Tree()->sizeHintForIndex(Tree()->indexFromItem(*it)).width());
+      }
+    }
+    return widest;
+  };
+  auto fitted = [&] {
+    QApplication::processEvents();
+    return header->sectionSize(0);
+  };
+  EXPECT_EQ(fitted(), widestLabel()) << "collapsed";
+  QTreeWidgetItem* branch = Tree()->topLevelItem(9);
+  branch->setExpanded(true);
+  Tree()->scrollToItem(branch->child(branch->childCount() - 1));
+  EXPECT_EQ(fitted(), widestLabel()) << "expanded";
+  branch->setExpanded(false);
+  Tree()->scrollToTop();
+  for (int i = 0; i < Tree()->topLevelItemCount(); ++i) Tree()->topLevelItem(i)->setText(0, {});
+  EXPECT_EQ(fitted(), widestLabel()) << "labels empty";
+  // Even a row of empty labels is wider than the smallest section, which bounds the hidden
+  // header's measure from below: the header's caption never widens the column.
+  EXPECT_GT(fitted(), header->minimumSectionSize());
 }
 
 TEST_F(TreeViewTest, ArrowKeysExpandEnterCollapseAndLeave) {

@@ -121,8 +121,7 @@ TEST_F(TablegenTest, WritesTablesForTheRepositoryContent) {
   const std::string tables = ReadFile(Output());
   EXPECT_NE(tables.find("constinit const std::string_view EntryHeadings[EntryCount] = {"),
             std::string::npos);
-  EXPECT_NE(tables.find("constinit const std::span<const IndexLine> OccupationIndex"),
-            std::string::npos);
+  EXPECT_NE(tables.find("constinit const IndexLines OccupationIndex"), std::string::npos);
 }
 
 TEST_F(TablegenTest, AcceptsBytesThatOnlyLookLikeAForbiddenCharacter) {

@@ -69,8 +69,21 @@ void WriteTables(std::ostream& out, const TableContent& content) {
         << content.outline.childCounts[n] << "},\n";
   out << "};\n\n";
 
-  out << "namespace {\n\n";
-  WriteStringViewArray(out, "constexpr IndexLine OccupationIndexLines[]", content.index);
-  out << "}  // namespace\n\n"
-         "constinit const std::span<const IndexLine> OccupationIndex{OccupationIndexLines};\n";
+  // The index lines end to end, and the offset where each starts (with the end of the last).
+  std::string indexBytes;
+  std::string starts = "0";
+  for (const auto& line : content.index) {
+    indexBytes += line;
+    starts += ",\n    " + std::to_string(indexBytes.size());
+  }
+  out << "namespace {\n\n"
+         "constexpr char OccupationIndexBytes[] =\n    "
+      << CppStringLiteral(indexBytes, LiteralWidth, "\n    ")
+      << ";\n\n"
+         "constexpr std::uint32_t OccupationIndexStarts[] = {\n    "
+      << starts
+      << "};\n\n"
+         "}  // namespace\n\n"
+         "constinit const IndexLines OccupationIndex{OccupationIndexBytes, "
+         "OccupationIndexStarts};\n";
 }
