@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -60,8 +61,15 @@ class ListWidget : public QTreeWidget {
   }
 
  protected:
+  // For rows of the top level Qt's view only schedules a layout of all rows; a hidden one also
+  // restarts, for every row, a timer on which it asks the model for more rows to fetch, which
+  // this list's model never has: a hidden view schedules the layout alone.
   void rowsInserted(const QModelIndex& parent, int start, int end) override {
-    QTreeWidget::rowsInserted(parent, start, end);
+    if (isVisible() || parent.isValid()) {
+      QTreeWidget::rowsInserted(parent, start, end);
+    } else {
+      scheduleDelayedItemsLayout();
+    }
     if (layoutPosted_) return;
     layoutPosted_ = true;
     // Posted events come before the paint, which Qt posts at a lower priority.
@@ -123,6 +131,22 @@ class ListWidget : public QTreeWidget {
   QTreeWidgetItem* newest_ = nullptr;
 };
 
+namespace {
+
+// The header shows the columns, not the rows, yet Qt leaves it two listeners to every row inserted
+// (which tell editors it has none and accessibility of rows it does not show) and the selection
+// model Qt made for it before the list gave it the list's own: unused, that one still follows
+// every insertion. A row costs fewer signal deliveries without them.
+void IgnoreRowsInHeader(QTreeWidget* list) {
+  QHeaderView* header = list->header();
+  QObject::disconnect(list->model(), &QAbstractItemModel::rowsInserted, header, nullptr);
+  for (auto* selection : header->findChildren<QItemSelectionModel*>(Qt::FindDirectChildrenOnly)) {
+    if (selection != header->selectionModel()) delete selection;
+  }
+}
+
+}  // namespace
+
 sys::AnsiString TListItem::Caption() const {
   return sys::ToCodePage(text(0));
 }
@@ -181,6 +205,7 @@ TListView::TListView(QWidget* parent) : TWinControl(new ListWidget(parent)) {
   list_->header()->setStretchLastSection(false);
   list_->viewport()->installEventFilter(this);
   QObject::connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
+  IgnoreRowsInHeader(list_);
 }
 
 QTreeWidget* TListView::List() const {
