@@ -116,9 +116,11 @@ class BoundaryTest {
   std::size_t known_run_ = 0;
 };
 
-// Whether the word's bytes before its last stand at `at`; the word's last byte is known to match.
+// Whether the word's bytes before its last stand at `at`; the word's last byte is known to match
+// and `last` is at least 1. The first byte turns most candidates away, and for a double-byte word,
+// the commonest, it is the only one to compare.
 bool StartMatches(const unsigned char* at, const unsigned char* word, std::size_t last) {
-  return at[0] == word[0] && std::memcmp(at, word, last) == 0;
+  return at[0] == word[0] && (last == 1 || std::memcmp(at, word, last) == 0);
 }
 
 }  // namespace

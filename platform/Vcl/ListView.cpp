@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 #include "System/Cp932.h"
 #include "Vcl/Dispatch.h"
@@ -13,6 +15,13 @@
 #include "Vcl/ScrollBarPictures.h"
 
 namespace vcl {
+
+namespace {
+
+// The columns of a row that can keep their texts outside Qt's item, one bit each.
+constexpr int KeptColumnLimit = 32;
+
+}  // namespace
 
 // The Qt widget with the platform list's mouse behaviour: a click below the rows takes the
 // selection away. When the focus comes or goes, only what looks different is repainted: the
@@ -44,14 +53,14 @@ class ListWidget : public QTreeWidget {
   // Gives a cell its text. The view is told of the change, unless the row is the one just
   // appended and not yet laid out: the view has not shown it, and the layout that is due shows
   // it with its texts (Qt's view passes the notice over while a layout is due). The notice, a
-  // signal to every view and listener of the rows, costs more than the rest of the row.
-  void SetCellText(QTreeWidgetItem* item, int column, const QString& text) {
-    if (item != newest_) {
+  // signal to every view and listener of the rows, costs more than the rest of the row; such a
+  // row keeps its texts itself.
+  void SetCellText(TListItem* item, int column, QString text) {
+    if (item == newest_ && column < KeptColumnLimit) {
+      item->KeepText(column, std::move(text));
+    } else {
       item->setText(column, text);
-      return;
     }
-    const QSignalBlocker quiet(model());
-    item->setText(column, text);
   }
 
   void RemoveRows() {
@@ -60,8 +69,15 @@ class ListWidget : public QTreeWidget {
   }
 
  protected:
+  // For rows of the top level Qt's view only schedules a layout of all rows; a hidden one also
+  // restarts, for every row, a timer on which it asks the model for more rows to fetch, which
+  // this list's model never has: a hidden view schedules the layout alone.
   void rowsInserted(const QModelIndex& parent, int start, int end) override {
-    QTreeWidget::rowsInserted(parent, start, end);
+    if (isVisible() || parent.isValid()) {
+      QTreeWidget::rowsInserted(parent, start, end);
+    } else {
+      scheduleDelayedItemsLayout();
+    }
     if (layoutPosted_) return;
     layoutPosted_ = true;
     // Posted events come before the paint, which Qt posts at a lower priority.
@@ -123,6 +139,50 @@ class ListWidget : public QTreeWidget {
   QTreeWidgetItem* newest_ = nullptr;
 };
 
+namespace {
+
+// The header shows the columns, not the rows, yet Qt leaves it two listeners to every row inserted
+// (which tell editors it has none and accessibility of rows it does not show) and the selection
+// model Qt made for it before the list gave it the list's own: unused, that one still follows
+// every insertion. A row costs fewer signal deliveries without them.
+void IgnoreRowsInHeader(QTreeWidget* list) {
+  QHeaderView* header = list->header();
+  QObject::disconnect(list->model(), &QAbstractItemModel::rowsInserted, header, nullptr);
+  for (auto* selection : header->findChildren<QItemSelectionModel*>(Qt::FindDirectChildrenOnly)) {
+    if (selection != header->selectionModel()) delete selection;
+  }
+}
+
+}  // namespace
+
+QVariant TListItem::data(int column, int role) const {
+  if (Keeps(column, role)) return keptTexts_[column];
+  return QTreeWidgetItem::data(column, role);
+}
+
+void TListItem::setData(int column, int role, const QVariant& value) {
+  if (Keeps(column, role)) {
+    // Qt's item takes the kept text first, unannounced as it was, so that telling of the change
+    // (or of none, for the same text) is left to it.
+    keptColumns_ &= ~(std::uint32_t{1} << column);
+    QTreeWidget* list = treeWidget();
+    const QSignalBlocker quiet(list ? list->model() : nullptr);
+    QTreeWidgetItem::setData(column, Qt::DisplayRole, std::exchange(keptTexts_[column], QString()));
+  }
+  QTreeWidgetItem::setData(column, role, value);
+}
+
+void TListItem::KeepText(int column, QString text) {
+  if (keptTexts_.size() <= column) keptTexts_.resize(column + 1);
+  keptTexts_[column] = std::move(text);
+  keptColumns_ |= std::uint32_t{1} << column;
+}
+
+bool TListItem::Keeps(int column, int role) const {
+  return (role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 &&
+         column < KeptColumnLimit && (keptColumns_ >> column & 1) != 0;
+}
+
 sys::AnsiString TListItem::Caption() const {
   return sys::ToCodePage(text(0));
 }
@@ -181,6 +241,7 @@ TListView::TListView(QWidget* parent) : TWinControl(new ListWidget(parent)) {
   list_->header()->setStretchLastSection(false);
   list_->viewport()->installEventFilter(this);
   QObject::connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
+  IgnoreRowsInHeader(list_);
 }
 
 QTreeWidget* TListView::List() const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QTreeWidget>
+#include <QVarLengthArray>
+#include <cstdint>
 
 #include "System/AnsiString.h"
 #include "Vcl/Controls.h"
@@ -30,8 +32,23 @@ class TListItem : public QTreeWidgetItem {
   };
   TSubItems SubItems() { return TSubItems(this); }
 
+  // A cell's text is Qt's item's, or one kept here (see KeepText).
+  QVariant data(int column, int role) const override;
+  void setData(int column, int role, const QVariant& value) override;
+
  private:
+  friend class ListWidget;
+  // Gives a cell its text without Qt's item, which would grow its storage and make a list of the
+  // changed roles for a notice to the view, even when the notice is not sent. For a row that the
+  // view has not laid out yet, which no one needs to be told of. A later change of the text
+  // through Qt's item goes as Qt makes it.
+  void KeepText(int column, QString text);
+  bool Keeps(int column, int role) const;
+
   int subItemCount_ = 0;
+  // Bit c tells that column c's text is in keptTexts_.
+  std::uint32_t keptColumns_ = 0;
+  QVarLengthArray<QString, 2> keptTexts_;
 };
 
 class TListView;

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "OnScreen.h"
 #include "ReportList.h"
@@ -115,6 +116,38 @@ TEST_F(ListPaintTest, NewCaptionIsPainted) {
   CatchUp();
   EXPECT_EQ(paints.count, 2);
   EXPECT_EQ(appended->Caption(), "appended");
+}
+
+// A caption given as its row is appended is the row's text for the model; changing it later
+// tells the model's views once, of that cell and its display and edit roles, as Qt's item tells
+// them, and giving it the same text again tells them nothing.
+TEST_F(ListPaintTest, CaptionGivenAtAppendingChangesAsQtsItemTellsIt) {
+  Fill(3, "row ");
+  CatchUp();
+  QAbstractItemModel* model = list_->List()->model();
+  const QModelIndex cell = model->index(1, 0);
+  EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), "row 1");
+  EXPECT_EQ(cell.data(Qt::EditRole).toString(), "row 1");
+  struct Notice {
+    QModelIndex from, to;
+    QList<int> roles;
+  };
+  std::vector<Notice> notices;
+  QObject watching;  // ends the connection with the test
+  QObject::connect(model, &QAbstractItemModel::dataChanged, &watching,
+                   [&](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                     notices.push_back({from, to, roles});
+                   });
+
+  list_->Items()->Item(1)->SetCaption("row 1");
+  EXPECT_TRUE(notices.empty());
+  list_->Items()->Item(1)->SetCaption("changed");
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].from, cell);
+  EXPECT_EQ(notices[0].to, cell);
+  EXPECT_EQ(notices[0].roles, (QList<int>{Qt::DisplayRole, Qt::EditRole}));
+  EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), "changed");
+  EXPECT_EQ(list_->Items()->Item(1)->Caption(), "changed");
 }
 
 struct LookCase {
