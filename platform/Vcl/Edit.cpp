@@ -78,10 +78,15 @@ bool TEdit::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Show:
         if (widgetBehind_) ShowText();
         break;
-      case QEvent::FocusIn:
-        focusClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+      case QEvent::FocusIn: {
+        // Qt takes the focus away for a popup menu and while another window is active; the box
+        // still is the window's focused control then, and coming back is not taking the focus.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
+        focusClick_ = reason == Qt::MouseFocusReason;
         if (!focusClick_) lineEdit_->SelectAll();
         break;
+      }
       case QEvent::FocusOut:
         focusClick_ = false;
         break;

@@ -2,8 +2,10 @@
 // search runs on it.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QWidget>
 #include <functional>
 
 #include "SearchFixture.h"
@@ -184,6 +186,51 @@ TEST_F(SearchBoxTest, TakingTheFocusOtherThanByALeftClickSelectsAll) {
   Click(f.Edit5->Widget(), {4, 4}, Qt::RightButton);
   ASSERT_TRUE(f.Edit5->Focused());
   EXPECT_EQ(f.Edit5->LineEdit()->selectedText().toStdString(), Utf8(f.Edit5->Text()));
+}
+
+// The box keeps the focus while its own context menu is open and while another window is active:
+// when the menu closes or the window is active again, the part of the word selected stays
+// selected, so that the menu's Copy, Cut or Delete acts on that part alone.
+TEST_F(SearchBoxTest, ContextMenuOrAnotherWindowLeavesTheSelectionAsItWas) {
+  TForm1& f = Form();
+  QLineEdit* box = f.Edit4->LineEdit();
+  QWidget* window = box->window();
+  const struct {
+    const char* name;
+    std::function<void()> leaveAndComeBack;
+  } ways[] = {
+      {"context menu",
+       [box] {
+         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                 box->mapToGlobal(QPoint(4, 4)));
+         QApplication::sendEvent(box, &event);
+         QWidget* menu = QApplication::activePopupWidget();
+         ASSERT_NE(menu, nullptr);
+         menu->close();
+         QApplication::processEvents();
+       }},
+      {"another window",
+       [window] {
+         QWidget other;
+         other.show();
+         other.activateWindow();
+         QApplication::processEvents();
+         ASSERT_TRUE(other.isActiveWindow());
+         window->activateWindow();
+         QApplication::processEvents();
+         ASSERT_TRUE(window->isActiveWindow());
+       }},
+  };
+  window->activateWindow();
+  QApplication::processEvents();
+  Search("012");
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    box->setSelection(1, 1);
+    way.leaveAndComeBack();
+    EXPECT_EQ(box->selectedText(), "1");
+    EXPECT_EQ(f.Edit4->Text(), "012");
+  }
 }
 
 // Deleting the last character ends the search: the list goes, the outline shows, the hit-count
