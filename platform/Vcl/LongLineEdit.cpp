@@ -319,10 +319,20 @@ bool LongLineEdit::TakeKey(const QKeyEvent& event) {
   const QString whole = text();
   const int cursor = cursorPosition();
   const bool leftToRight = layoutDirection() == Qt::LeftToRight;
-  const int right = leftToRight ? NextCharacter(whole, cursor) : PreviousCharacter(whole, cursor);
-  const int left = leftToRight ? PreviousCharacter(whole, cursor) : NextCharacter(whole, cursor);
-  const int rightWord = leftToRight ? NextWord(whole, cursor) : PreviousWord(whole, cursor);
-  const int leftWord = leftToRight ? PreviousWord(whole, cursor) : NextWord(whole, cursor);
+  // Where the caret steps to, found only for a key that steps: a word step may walk far through
+  // a long text.
+  const auto right = [&] {
+    return leftToRight ? NextCharacter(whole, cursor) : PreviousCharacter(whole, cursor);
+  };
+  const auto left = [&] {
+    return leftToRight ? PreviousCharacter(whole, cursor) : NextCharacter(whole, cursor);
+  };
+  const auto rightWord = [&] {
+    return leftToRight ? NextWord(whole, cursor) : PreviousWord(whole, cursor);
+  };
+  const auto leftWord = [&] {
+    return leftToRight ? PreviousWord(whole, cursor) : NextWord(whole, cursor);
+  };
   const bool editable = !isReadOnly();
 
   if (event.key() == Qt::Key_Enter || event.key() == Qt::Key_Return ||
@@ -346,21 +356,21 @@ bool LongLineEdit::TakeKey(const QKeyEvent& event) {
                       Key::SelectEndOfLine, Key::SelectEndOfBlock})) {
     return false;
   } else if (matches({Key::MoveToNextChar})) {
-    MoveTo(hasSelectedText() && !WindowsKeys() ? selectionEnd() : right, false);
+    MoveTo(hasSelectedText() && !WindowsKeys() ? selectionEnd() : right(), false);
   } else if (matches({Key::SelectNextChar})) {
-    MoveTo(right, true);
+    MoveTo(right(), true);
   } else if (matches({Key::MoveToPreviousChar})) {
-    MoveTo(hasSelectedText() && !WindowsKeys() ? selectionStart() : left, false);
+    MoveTo(hasSelectedText() && !WindowsKeys() ? selectionStart() : left(), false);
   } else if (matches({Key::SelectPreviousChar})) {
-    MoveTo(left, true);
+    MoveTo(left(), true);
   } else if (matches({Key::MoveToNextWord})) {
-    MoveTo(rightWord, false);
+    MoveTo(rightWord(), false);
   } else if (matches({Key::MoveToPreviousWord})) {
-    MoveTo(leftWord, false);
+    MoveTo(leftWord(), false);
   } else if (matches({Key::SelectNextWord})) {
-    MoveTo(rightWord, true);
+    MoveTo(rightWord(), true);
   } else if (matches({Key::SelectPreviousWord})) {
-    MoveTo(leftWord, true);
+    MoveTo(leftWord(), true);
   } else if (matches({Key::Delete})) {
     if (editable) DeleteNext();
   } else if (matches({Key::DeleteEndOfWord, Key::DeleteStartOfWord}) ||
